@@ -26,11 +26,11 @@ struct LangKey {
 
 // ---------------------------------------------------------------------------------------------
 // The view's texts: start page, news, settings notice, calculator tab captions, handbook caption,
-// screen-title parts and result-line words. 162 texts; the keys of these sections are distinct, so
-// the key alone names a text.
+// screen-title parts and result-line words, with detailreadreference of the start page (read, shown
+// nowhere): 163 texts. The keys of these sections are distinct, so the key alone names a text.
 class ViewTextTable {
 public:
-    static constexpr std::size_t kCount = 162;
+    static constexpr std::size_t kCount = 163;
 
     // Every (section, key) of the table, in load order.
     static const std::array<LangKey, kCount>& Keys();
@@ -145,7 +145,8 @@ struct FrameTextTable {
     // resource prompt stays). After a load a row's prompt may be "" and still replaces it.
     std::optional<std::string> StatusPrompt(unsigned id) const;
     // The tooltip of a toolbar button: "" for a command without a row or with an empty text (an
-    // empty tooltip shows no tooltip). Cut to fit 79 UTF-16 units, at a character boundary.
+    // empty tooltip shows no tooltip). Cut at a character boundary so that it and its terminator fit
+    // the 79 wide characters the tooltip conversion is given.
     std::string ToolTip(unsigned id) const;
 
     void Clear();
