@@ -1,0 +1,434 @@
+// CRalvikView: the one view of the program and the holder of its identification state.
+//
+// A plain C++ class: it has no window of its own. The Qt view widget owns the 910 x 710 canvas,
+// forwards paint, mouse and command events here and blits the canvas; every screen is painted
+// from the members below and hit-tested by arithmetic. Members are grouped by role; a member
+// without a meaningful value after construction is noted with the operation that sets it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "i18n/viewtexts.h"
+#include "marking/codetables.h"
+#include "marking/marktable.h"
+#include "platform/commands.h"
+#include "platform/dc.h"
+#include "platform/gdi.h"
+#include "platform/picture.h"
+
+namespace ralvik {
+
+// --- enumerations (stored as 32-bit ints) -----------------------------------------------------
+// ViewScreen
+enum : int { kScreenStart = 0, kScreenIdentify = 1, kScreenCharacteristics = 2 };
+// ComponentKind (8 is never set)
+enum : int {
+    kKindResistor = 0, kKindCapacitor = 1, kKindTransistor = 2, kKindDiode = 3, kKindZener = 4,
+    kKindVaricap = 5, kKindInductor = 6, kKindChip = 7, kKindHandbook = 9
+};
+// MarkingStandard
+enum : int {
+    kStdGost = 0, kStdPhilips = 1, kStdCorning = 2, kStdPanasonic = 3, kStdBourns = 4, kStdGostCode = 5,
+    kStdSmdCap = 6, kStdDomestic = 7, kStdProElectron = 8, kStdSod123 = 9, kStdSod80 = 10, kStdJis = 11
+};
+// MarkingVariant (what a value means depends on the kind)
+enum : int {
+    kVarMarks1 = 0, kVarMarks2 = 1, kVarMarks3 = 2, kVarMarks3InHouse = 3, kVarMarks4 = 4, kVarMarks5 = 5,
+    kVarMarks6 = 6, kVarCode = 7, kVarNonStdColour = 8, kVarNonStdCode = 9, kVarHorizontal = 10,
+    kVarVertical = 11, kVarMixed = 12, kVarSeries81x = 13, kVarSeries3x = 14
+};
+// ChipKind (2 is never set)
+enum : int { kChipResistor = 0, kChipCapacitor = 1, kChipDiode = 3 };
+// CapacitorMarkingMode
+enum : int { kCapColour = 0, kCapCode = 1 };
+// HandbookPage
+enum : int {
+    kPageTable = 0, kPagePackage = 1, kPageScheme = 2, kPageSupply = 3, kPageDelay = 4, kPageAppearance = 5,
+    kPageParameters = 6
+};
+// ButtonState; the start check button uses kCheckOff..kCheckOffHover
+enum : int {
+    kButtonDisabled = 0, kButtonNormal = 1, kButtonPressed = 2, kButtonHover = 3,
+    kCheckOff = 0, kCheckOn = 4, kCheckOnHover = 5, kCheckOffHover = 6
+};
+// Mark position 0..6 is the mark being entered; this one means the marking is complete.
+inline constexpr int kMarkComplete = 7;
+inline constexpr int kMarkPositions = 7;
+
+// Databases of the handbook, in the order the frame loads them (Perekl, Pin, Ms, Stab, Diod,
+// Tranz, Var, Stabiliz, Korpus, DergPred, Optp, FotoAlem).
+enum : int {
+    kDbSwitches = 0, kDbPinouts, kDbMicrocircuits, kDbZeners, kDbDiodes, kDbTransistors, kDbVaricaps,
+    kDbRegulators, kDbPackages, kDbFuseHolders, kDbOptocouplers, kDbPhotoElements, kDbCount
+};
+
+// One mark of positions 0..3: its digit value (-1 for none or a letter) and its symbol text
+// ("-" for none).
+struct MarkSlot {
+    double value = -1;
+    std::string text;
+};
+
+// A bitmap button of the canvas: one picture per visible state, its size, position and state.
+struct BitmapButton {
+    std::array<platform::PicturePtr, 4> bitmaps;  // normal, pressed, hover, disabled (by the loader)
+    int height = 0;
+    int width = 0;
+    int top = 0;
+    int left = 0;
+    int state = kButtonDisabled;
+};
+
+// Geometry of the active palette or keypad column (cells of 72 x 19 on every screen).
+struct PaletteGeometry {
+    int cellWidth = 72;
+    int cellHeight = 19;
+    int x = 0;        // top-left of the active column; set by ResetEntry
+    int y = 0;
+    int columns = 1;
+    int hovered = -1; // cell under the cursor, -1 none
+};
+
+// The column of body-variant pictures at (640, 65): cells 130 x 72, five visible rows.
+struct VariantGrid {
+    int cellWidth = 130;
+    int cellHeight = 72;
+    int x = 640;
+    int y = 65;
+    int columns = 1;
+    int visibleRows = 5;
+    int topRow = 0;          // first row shown
+    int rowCount = 0;        // rows of the appearance picture (height / 72)
+    int pictureHeight = 0;   // height of the appearance picture
+    int lastTopRow = 0;      // largest top row (rowCount - visibleRows, at least 0)
+    int clickableHeight = 0; // scratch of the mouse dispatch
+    int frameCell = 0;       // scratch of the body-variant frame
+};
+
+// The grid of marking-sample pictures (non-standard colour / code, mixed transistors, SOD-123).
+struct SampleGrid {
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int x = 0;
+    int y = 0;
+    int columns = 0;
+    int hovered = -1;  // sample cell under the cursor or picked
+};
+
+// Size and column count of one sample picture (set when the pictures are loaded).
+struct SamplePictureInfo {
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+};
+
+// One handbook database as the view sees it (copied from the frame when the start page is left).
+struct DatabaseBlock {
+    int count = 0;
+    int selected = -1;  // record shown by the handbook pages; for transistors, diodes, zeners and
+                        // varicaps also the record index the identification screens set
+    std::string version;
+};
+
+// One calculator of the favourites list.
+struct FavouriteEntry {
+    FavouriteEntry() = default;  // empty key; the flag is set by whoever adds it
+    std::string key;
+    std::int32_t flag = 0;  // non-zero: offered among the favourites
+};
+
+class CRalvikView {
+public:
+    CRalvikView();
+    ~CRalvikView();
+    CRalvikView(const CRalvikView&) = delete;
+    CRalvikView& operator=(const CRalvikView&) = delete;
+
+    // ============================================================================================
+    // Identification state
+    int m_screen = kScreenStart;
+    int m_kind = kKindResistor;
+    int m_kindBeforeHandbook = kKindResistor;  // set by the handbook command
+    int m_standard = kStdGost;
+    int m_variant = kVarMarks4;
+    int m_markPos = 0;
+    int m_chipKind = kChipResistor;            // set by the chip commands
+    int m_capMode = kCapColour;
+    int m_handbookPage = kPageTable;           // the frame keeps a copy
+    int m_handbookCategory = 2;                // the frame's category copy; PreCreateWindow sets 2
+    int m_bodyVariant = -1;                    // variant-grid selection; -1 none
+    int m_reverse = 0;                         // 1 while the marking came from the reverse conversion
+    int m_undoAvailable = 0;                   // set by OnUpdateCancelColour
+
+    // ============================================================================================
+    // Entry state: the marking being entered and its decoded result
+    std::array<int, kMarkPositions> m_colour{-1, -1, -1, -1, -1, -1, -1};  // cell per position
+    std::array<MarkSlot, 4> m_slot{};
+    std::string m_keypadLetter;     // letter of the resistor code keypad
+    double m_e12PairValue = 0;      // capacitor E12-pair scheme
+    std::string m_result;           // the decoded value line
+    std::string m_number;           // scratch for "%G" / "%i" formatting
+    double m_multiplier = 0;
+    std::string m_tolerance;
+    std::string m_tcClass;
+    std::string m_tcr;
+    std::string m_voltage;
+    std::string m_combination;
+    int m_firstLetter = 0;          // hover flags of the resistor code keypad
+    int m_letter = 0;
+    std::string m_typeText;         // semiconductor result texts
+    std::string m_typeNumber;
+    std::string m_groupLetter;
+    std::string m_month;
+    std::string m_monthCode;
+    std::string m_year;
+    std::string m_yearCode;
+    std::array<std::string, 3> m_markColourName{};  // rgb_dsv names of marks 1..3
+    std::string m_scratch;          // temporary text of the painters
+    std::array<DatabaseBlock, kDbCount> m_databases{};
+
+    // The four record indices (-1 none): views onto the database blocks.
+    int& TranzRecordIndex() { return m_databases[kDbTransistors].selected; }
+    int& DiodRecordIndex() { return m_databases[kDbDiodes].selected; }
+    int& StabRecordIndex() { return m_databases[kDbZeners].selected; }
+    int& VarRecordIndex() { return m_databases[kDbVaricaps].selected; }
+    int TranzRecordIndex() const { return m_databases[kDbTransistors].selected; }
+    int DiodRecordIndex() const { return m_databases[kDbDiodes].selected; }
+    int StabRecordIndex() const { return m_databases[kDbZeners].selected; }
+    int VarRecordIndex() const { return m_databases[kDbVaricaps].selected; }
+
+    // ============================================================================================
+    // Palette, variant grid, sample grid
+    PaletteGeometry m_palette;
+    VariantGrid m_grid;
+    SampleGrid m_samples;
+    static constexpr int kTransistorSampleCellWidth = 45;
+    static constexpr int kTransistorSampleCellHeight = 122;
+    static constexpr int kSod123SampleCellWidth = 109;
+    static constexpr int kSod123SampleCellHeight = 83;
+    SamplePictureInfo m_nsColourSample;  // "NS_Color_T.gif"
+    SamplePictureInfo m_nsCodeSample;    // "NS_Code_T.gif"
+    SamplePictureInfo m_mixedSample;     // "Smeshan_T.gif"
+    SamplePictureInfo m_sod123Sample;    // "dsod_123.gif"
+
+    // ============================================================================================
+    // Canvas and drawing (the canvas itself belongs to the view widget)
+    static constexpr int kCanvasWidth = 910;
+    static constexpr int kCanvasHeight = 710;
+    int m_lineHeight = 16;           // character height of the window's font; set at creation
+    int m_startPageLineHeight = 0;   // set while painting
+    platform::CPoint m_cellPoint{};  // scratch of the painters
+    platform::Brush m_paletteBrush = platform::Brush::NullBrush();
+    platform::Font m_labelFont{"Arial", 24, 700};
+    platform::Font m_verticalLabelFont{"Arial", 24, 700};  // drawn turned by 270 degrees
+    std::string m_versionText;       // "9.6"
+    std::string m_printFooter;       // "Ralvik 9.6" and the maker's contact line
+
+    // ============================================================================================
+    // Buttons
+    BitmapButton m_nextButton;       // (860, 630), normal
+    BitmapButton m_backButton;       // placed when the start page is left, disabled
+    BitmapButton m_startCheckButton; // placed by the start page, on
+    BitmapButton m_upArrow;          // variant grid, (773, 65), disabled
+    BitmapButton m_downArrow;        // variant grid, (772, 409), disabled
+    // The same arrow pictures on the handbook pages (their states live in the frame).
+    static constexpr platform::CPoint kHandbookUpArrow{846, 320};
+    static constexpr platform::CPoint kHandbookDownArrow{845, 474};
+
+    // ============================================================================================
+    // Pictures and bitmaps (loaded before the window exists, released by OnDestroy)
+    platform::PicturePtr m_markingPicture;     // reloaded by ResetEntry and every left press
+    platform::PicturePtr m_appearancePicture;  // strip of body variants in the variant grid
+    platform::PicturePtr m_tablePicture;       // drawn at (10, 50) by most screens
+    platform::PicturePtr m_handbookPicture;    // the handbook page's picture
+    std::map<std::string, platform::PicturePtr> m_grafPictures;  // fixed pictures of Graf by file name
+    std::map<int, platform::PicturePtr> m_bitmaps;               // resource bitmaps by id
+    int m_titleParamsHeight = 0;   // "Title_Parametrs.gif"
+    int m_tableParamsHeight = 0;   // "Table_Parametrs.gif"
+    int m_lastLoadResult = 0;
+
+    // ============================================================================================
+    // Settings (Ralvik.ini)
+    int m_groupingOption = 0;
+    int m_startPageSwitch = 1;
+    int m_proxySwitch = 0;
+    int m_updateCheckSwitch = 0;
+    std::string m_proxyHost;
+    std::string m_proxyPort;
+    std::string m_settingsFileName = "Ralvik.ini";
+    std::vector<std::unique_ptr<FavouriteEntry>> m_favourites;  // owned
+
+    // ============================================================================================
+    // Language: file name, path and the view's texts
+    ViewLanguageState m_language;
+    ViewTextTable m_texts;
+
+    // ============================================================================================
+    // Helpers owned by the view
+    std::unique_ptr<CCodeTables> m_codeTables;  // always usable: see Codes()
+    ColourCodeTable m_varCodes;                 // Var.cod
+    ColourCodeTable m_stabCodes;                // Stab.cod
+    ColourCodeTable m_diodCodes;                // Diod.cod
+    std::string m_programFolder;
+
+    const CCodeTables& Codes() const;
+
+    // ============================================================================================
+    // Entry reset and life
+    // keep = 0 starts a new screen (new body variant, grid scrolled back, pictures reloaded);
+    // keep = 1 repeats the entry on the same screen and body variant. The caller invalidates.
+    void ResetEntry(int keep);
+    // True when the current screen shows a variant grid (it has an appearance strip).
+    bool HasVariantGrid() const;
+    // The appearance strip of the current screen ("" for a screen without a variant grid);
+    // LoadAppearancePicture loads this name + ".gif".
+    std::string AppearancePictureName() const;
+    // Releases what the view owns, in the order favourites, code tables (zener, diode,
+    // varicap), bitmaps and fonts, pictures, the CCodeTables object.
+    void OnDestroy();
+    void FreeFavouriteList();
+    // Runs "Резисторы" after every print job and print preview.
+    void OnEndPrinting();
+
+    // Pictures of the current screen (defined with the picture loading of the view's creation).
+    void LoadMarkingPicture();
+    void LoadAppearancePicture();
+    void LoadTablePicture();
+
+    // ============================================================================================
+    // Mode commands (menu 128 and the kind toolbars). Handlers take no argument; each resets
+    // the entry, clears the reverse flag and invalidates.
+    void OnResistors();
+    void OnCapacitors();
+    void OnTransistors();
+    void OnDiodes();
+    void OnZeners();
+    void OnVaricaps();
+    void OnInductors();
+    void OnChipComponents();
+    void OnNewCalculation();
+    void OnMarks1();
+    void OnMarks2();
+    void OnMarks3();
+    void OnMarks3InHouse();
+    void OnMarks4();
+    void OnMarks5();
+    void OnMarks6();
+    void OnCodeMarking();
+    void OnNonStdColour();
+    void OnNonStdCode();
+    void OnHorizontal();
+    void OnVertical();
+    void OnMixed();
+    void OnSeries81x();
+    void OnSeries3x();
+    void OnStdGost();
+    void OnStdPhilips();
+    void OnStdCorning();
+    void OnStdPanasonic();
+    void OnStdGostCode();
+    void OnStdBourns();
+    void OnSmdCapacitors();
+    void OnStdDomestic();
+    void OnStdProElectron();
+    void OnSod123();
+    void OnSod80();
+    void OnStdJis();
+    void OnChipResistors();
+    void OnChipCapacitors();
+    void OnChipDiodes();
+    void OnCapColourMarking();
+    void OnCapCodeMarking();
+    void OnLanguageMenu();
+
+    // Command states: enabled and checked from kind, standard, variant, chip kind and capacitor
+    // mode. OnUpdateModeCommand serves every mode command by ui.id (kind commands continue
+    // routing to the frame while their kind is current).
+    void OnUpdateModeCommand(platform::CmdUI& ui) const;
+    void OnUpdateLanguageMenu(platform::CmdUI& ui) const;
+    void OnUpdateReverseConversion(platform::CmdUI& ui) const;
+    // Whether the mode command id is enabled / checked in the current state (false for ids that
+    // are not mode commands).
+    bool IsModeCommandEnabled(unsigned id) const;
+    bool IsModeCommandChecked(unsigned id) const;
+
+    // Calculators and reference dialogs: each opens its dialog through platform::GetHost().
+    void OnCalculator();
+    void OnFavouriteCalculator();
+    void OnFavouriteSetup();
+    void OnMaterialResistivity();
+    void OnValueSeries();
+    void OnChipResistorSizes();
+    void OnChipCapacitorSizes();
+    void OnGost10862();
+    void OnAdvertisersInfo();
+    void OnMagazineAdvert();
+    void OpenReferenceDialog(const std::string& dialogClass);
+
+    // Wires every command of this block (mode commands, 32913, the update of 32992, 33000,
+    // calculators, reference dialogs, adverts) into target.
+    void RegisterCommands(platform::CommandTarget& target);
+
+    // ============================================================================================
+    // Palettes, hit-testing and entry undo
+    void PaletteHit(int x, int y);
+    platform::CPoint PaletteCellPoint() const;
+    void GridCellAt(int x, int y);
+    platform::CPoint GridCellPoint() const;
+    int VariantAt(int x, int y) const;  // cell counted from the top visible row
+    void HoverResistorPalette(unsigned flags, int x, int y);
+    void HoverCapacitorPalette(unsigned flags, int x, int y);
+    void HoverChipResistorKeypad(unsigned flags, int x, int y);
+    void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
+    void DrawSampleFrame(platform::CDC& dc) const;
+    void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a variant grid
+    void OnCancelColour();
+    void OnUpdateCancelColour(platform::CmdUI& ui);
+    void OnRButtonDown(unsigned flags, platform::CPoint point);
+    void UndoResistorMark();
+    void UndoCapColourMark();
+    void UndoCapCodeMark();
+    void UndoTransistorMark();
+    void UndoDiodeMark();
+    void UndoZenerMark();
+    void UndoInductorMark();
+    void UndoChipMark();
+
+    // Keypad symbols at the current mark position, "-" where the symbol is refused.
+    std::string CodeDigitChar(int cell) const;     // chip resistors, digits with refusal rules
+    double CodeDigitValue(int cell) const;         // -1 where refused
+    std::string MultiplierLetter(int cell) const;  // in-house code: "S","R","A".."F"
+    std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
+    std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
+
+    // ============================================================================================
+    // Colour-code tables (Base/Diod.cod, Stab.cod, Var.cod, read from the current directory)
+    void LoadDiodCodes();
+    void LoadStabCodes();
+    void LoadVarCodes();
+    void FreeDiodCodes();
+    void FreeStabCodes();
+    void FreeVarCodes();
+    // The type for the chosen mark colours on the current body variant, or the not-found text
+    // (MESSAGES_PROGRAM / MP_IMPORTANCE_NOT_FOUND).
+    std::string FindDiodType() const;
+    std::string FindStabType() const;
+    std::string FindVarType() const;
+    std::string NotFoundText() const;
+
+private:
+    void Invalidate() const;
+    void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
+    void ResetAndInvalidate();         // reset (keep 0) and invalidate
+    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText,
+                  int keypadY);        // one undo step
+    void SetVariantArrows();
+
+public:
+    // --- creation, painting and mouse input
+};
+
+}  // namespace ralvik
