@@ -1,0 +1,180 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "platform/text.h"
+
+namespace platform {
+
+std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    Bytes data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        data.insert(data.end(), buf, buf + n);
+    }
+    ::close(fd);
+    return data;
+}
+
+static bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+bool SaveFileAtomic(const std::string& path, std::string_view data, std::string* errorText) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::random_device rd;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        tmp = folder + "/." + base + ".tmp" + std::to_string(rd() % 1000000);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    auto fail = [&](const char* what) {
+        if (errorText) *errorText = std::string(what) + ": " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        if (!tmp.empty()) ::unlink(tmp.c_str());
+        return false;
+    };
+    if (fd < 0) { tmp.clear(); return fail("cannot create a temporary file"); }
+    // Keep the old file's permissions where there is one.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (!WriteAll(fd, reinterpret_cast<const std::uint8_t*>(data.data()), data.size())) return fail("cannot write");
+    if (::fsync(fd) != 0) return fail("cannot flush");
+    if (::close(fd) != 0) { fd = -1; return fail("cannot close"); }
+    fd = -1;
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+    // Make the rename itself durable.
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool SaveFileAtomic(const std::string& path, const Bytes& data, std::string* errorText) {
+    return SaveFileAtomic(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), errorText);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string CurrentDirectory() {
+    char buf[PATH_MAX];
+    if (::getcwd(buf, sizeof buf) == nullptr) return ".";
+    return buf;
+}
+
+bool SetCurrentDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+std::string JoinPath(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    if (a.back() == '/') return a + b;
+    return a + "/" + b;
+}
+
+bool IsSafeFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find_first_of(std::string("/\\\0:", 4)) != std::string::npos) return false;
+    if (name.find("..") != std::string::npos) return false;
+    return true;
+}
+
+std::optional<std::string> ResolveInFolder(const std::string& folder, const std::string& name) {
+    if (!IsSafeFileName(name)) return std::nullopt;
+    const std::string exact = JoinPath(folder, name);
+    if (FileExists(exact)) return exact;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        if (EqualsNoCase(entry, name)) {
+            const std::string full = JoinPath(folder, entry);
+            if (FileExists(full)) {
+                found = full;
+                break;
+            }
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& suffix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        if (entry.size() < suffix.size()) continue;
+        if (!EqualsNoCase(entry.substr(entry.size() - suffix.size()), suffix)) continue;
+        if (FileExists(JoinPath(folder, entry))) names.push_back(entry);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int c = CompareNoCase(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+ScopedCurrentDirectory::ScopedCurrentDirectory(const std::string& enter) : m_saved(CurrentDirectory()) {
+    m_entered = SetCurrentDirectory(enter);
+}
+
+ScopedCurrentDirectory::~ScopedCurrentDirectory() {
+    if (m_entered) SetCurrentDirectory(m_saved);
+}
+
+}  // namespace platform

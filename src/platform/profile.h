@@ -1,0 +1,37 @@
+// INI files read as GetPrivateProfileString reads them: section and key names match without
+// regard to case, values are trimmed and lose one pair of surrounding quotes, a value is cut at
+// the buffer size (bufferSize - 1 characters), and a missing file, section or key gives the default.
+// Files are taken as UTF-8 when they are valid UTF-8, else as code page 1251. Results are UTF-8.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                     std::string_view defaultValue, std::size_t bufferSize,
+                                     const std::string& path);
+
+// A parsed file, for callers that read many keys of one file.
+class ProfileFile {
+public:
+    ProfileFile() = default;
+    static ProfileFile Load(const std::string& path);  // missing file: empty
+    static ProfileFile Parse(std::string_view text);   // text already UTF-8 or 1251
+
+    std::string Get(std::string_view section, std::string_view key, std::string_view defaultValue = {},
+                    std::size_t bufferSize = 260) const;
+    bool HasSection(std::string_view section) const;
+    bool HasKey(std::string_view section, std::string_view key) const;
+    std::vector<std::string> Sections() const;
+    std::vector<std::string> Keys(std::string_view section) const;
+
+private:
+    struct Entry { std::string key, value; };
+    struct Section { std::string name; std::vector<Entry> entries; };
+    std::vector<Section> m_sections;
+    const Section* Find(std::string_view section) const;
+};
+
+}  // namespace platform
