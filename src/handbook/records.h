@@ -1,0 +1,199 @@
+// Handbook records: one record type per database, each a fixed run of slots addressed by number.
+//
+// Every slot is a text (UTF-8 in memory, code page 1251 in the file) unless the type says it is an
+// integer. Slot 0 is always the element's name. Numbers are kept as the texts to be shown and codes
+// ("BT", "MS_KSC", "KLAV") are compared whole and case-sensitively; nothing in a record is parsed.
+// A new record has every text empty, every integer 0 and empty sub-lists.
+//
+// The kind slot of a type with kind blocks selects one block: only that block's slots are stored
+// in the file (danfile.h); the other blocks stay empty.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ralvik {
+
+// A run of N text slots. Slot(i) is bounded: a number outside 0..N-1 reads as an empty text.
+template <std::size_t N>
+struct TextSlots {
+    static constexpr int kSlotCount = static_cast<int>(N);
+    std::array<std::string, N> slot{};
+
+    const std::string& Slot(int i) const {
+        static const std::string empty;
+        return (i >= 0 && i < kSlotCount) ? slot[static_cast<std::size_t>(i)] : empty;
+    }
+    std::string& operator[](std::size_t i) { return slot[i]; }
+    const std::string& operator[](std::size_t i) const { return slot[i]; }
+    const std::string& Name() const { return slot[0]; }
+};
+
+// Tranz.dan. Kind (slot 1): "BT" 6-41, "PT" 42-61, "OT" 62-81, "DIG" 82-87, "SVCH_GAAS_P" 88-94.
+struct TransistorRecord : TextSlots<95> {
+    enum : int {
+        kName = 0, kKind = 1, kOrigin = 2, kPackage = 3, kPower = 4, kAnalogue = 5,
+        // bipolar block
+        kBtMaterial = 6, kBtIcMax = 7, kBtIcPulseMax = 8, kBtUceMax = 9, kBtUcboMax = 10, kBtUeboMax = 11,
+        kBtPcMax = 12, kBtPcTemp = 13, kBtTjMax = 14, kBtTaMax = 15, kBtH21e = 16, kBtH21Ucb = 17,
+        kBtH21Ie = 18, kBtUceSat = 19, kBtIcbo = 20, kBtFt = 21, kBtNoise = 22, kBtCc = 23, kBtCe = 24,
+        kBtToff = 25, kBtRth = 26, kBtStructure = 27, kBtFrequency = 28,
+        kBtToffUnit = 29, kBtFtUnit = 30, kBtPcUnit = 31, kBtIcUnit = 32, kBtIcPulseUnit = 33,
+        kBtIcboUnit = 34, kBtH21IeUnit = 35, kBtBuild = 36, kBtGain = 37, kBtTon = 38, kBtTonUnit = 39,
+        kBtH21Ratio = 40, kBtDeltaUbe = 41,
+        // field-effect block
+        kPtPMax = 42, kPtUdsMax = 43, kPtUgdMax = 44, kPtUgsMax = 45, kPtIdMax = 46, kPtTMax = 47,
+        kPtUgsOff = 48, kPtUgsOffUds = 49, kPtIgss = 50, kPtIgssUgs = 51, kPtS = 52, kPtSUds = 53,
+        kPtIdss = 54, kPtC11 = 55, kPtC12 = 56, kPtNoise = 57, kPtGate = 58, kPtChannel = 59,
+        kPtRdsOn = 60, kPtRth = 61,
+        // unijunction block
+        kOtIeMax = 62, kOtIePulseMax = 63, kOtUbbMax = 64, kOtUbe2Max = 65, kOtPMax = 66, kOtPTemp = 67,
+        kOtTjMax = 68, kOtTMax = 69, kOtIeboMax = 70, kOtEta = 71, kOtUbb = 72, kOtUbeSat = 73,
+        kOtIp = 74, kOtIv = 75, kOtRbb = 76, kOtTon = 77, kOtFMax = 78, kOtIb2Min = 79, kOtRth = 80,
+        kOtBase = 81,
+        // digital block: structure, then the table columns 83..87
+        kDigStructure = 82,
+        // microwave GaAs block: table columns 88..92, purpose, band
+        kSvchPurpose = 93, kSvchBand = 94,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Diod.dan. Kind (slot 2): "OB" 5-20, "IZ" 21-35.
+struct DiodeRecord : TextSlots<36> {
+    enum : int {
+        kName = 0, kAnalogue = 1, kKind = 2, kOrigin = 3, kPackage = 4,
+        kObMaterial = 5, kObIfMax = 6, kObIfPulseMax = 7, kObPulseWidth = 8, kObIrMax = 9, kObUrMax = 10,
+        kObUrPulseMax = 11, kObUfMax = 12, kObUfIf = 13, kObFreq = 14, kObTrr = 15, kObTrrIf = 16,
+        kObCd = 17, kObTemp = 18, kObUse = 19, kObPower = 20,
+        kIzColour = 21, kIzLambdaMin = 22, kIzLambdaMax = 23, kIzIv = 24, kIzIvIf = 25, kIzUfMax = 26,
+        kIzUrMax = 27, kIzIfMax = 28, kIzPeMin = 29, kIzIfPulseMax = 30, kIzPulseWidth = 31, kIzDuty = 32,
+        kIzTemp = 33, kIzEmitter = 34, kIzPulseWidthUnit = 35,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Stab.dan: zener diodes and stabistors, no blocks.
+struct ZenerRecord : TextSlots<17> {
+    enum : int {
+        kName = 0, kAnalogue = 1, kPackage = 2, kUzNom = 3, kUzMin = 4, kUzMax = 5, kIzMax = 6, kIzMin = 7,
+        kPMax = 8, kIzTest = 9, kRzMax = 10, kTcPlus = 11, kTcMinus = 12, kTemp = 13, kClass = 14,
+        kOrigin = 15, kKind = 16,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Var.dan: varicaps, no analogue.
+struct VaricapRecord : TextSlots<14> {
+    enum : int {
+        kName = 0, kPackage = 1, kCMin = 2, kCMax = 3, kCUr = 4, kQ = 5, kPrMax = 6, kPfMax = 7, kIrMax = 8,
+        kUrMax = 9, kKcMin = 10, kKcMax = 11, kTemp = 12, kOrigin = 13,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Stabiliz.dan: voltage regulators.
+struct RegulatorRecord : TextSlots<14> {
+    enum : int {
+        kName = 0, kUinMin = 1, kUinMax = 2, kUoutMin = 3, kUoutMax = 4, kIout = 5, kDropout = 6,
+        kColumn7 = 7, kPackage = 8, kKind = 9, kOutput = 10, kOrigin = 11, kIoutUnit = 12, kAnalogue = 13,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Korpus.dan: packages; the name is also the picture's name in Korpus.
+struct PackageRecord : TextSlots<3> {
+    enum : int { kName = 0, kOrigin = 1, kAnalogue = 2 };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// DergPred.dan: ten texts and the integer slot 7 (diameter flag). Text slot 7 exists only to keep
+// slot numbers and array positions equal; it is never stored.
+struct FuseHolderRecord : TextSlots<11> {
+    enum : int {
+        kName = 0, kAnalogue = 1, kOrigin = 2, kFuseType = 3, kUMax = 4, kIMax = 5, kKind = 6,
+        kDiameterFlag = 7, kBody = 8, kContacts = 9, kExtra = 10,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+    std::int32_t diameterFlag = 0;
+};
+
+// Optp.dan. Kind (slot 1): "DI" 6-15, "TR" 16-27, "TI" 28-41.
+struct OptocouplerRecord : TextSlots<42> {
+    enum : int { kName = 0, kKind = 1, kOrigin = 2, kPackage = 3, kAnalogue = 4, kCircuit = 5 };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// FotoAlem.dan. Kind (slot 3): "F_D" 6-11, "F_T" 12-17.
+struct PhotoElementRecord : TextSlots<18> {
+    enum : int { kName = 0, kAnalogue = 1, kOrigin = 2, kKind = 3, kHousing = 4, kFirstColumn = 5 };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Perekl.dan. Kind (slot 4): "DIP" 6-16, "KLAV" 17-27.
+struct SwitchRecord : TextSlots<28> {
+    enum : int { kName = 0, kOrigin = 1, kDipPackage = 2, kAnalogue = 3, kKind = 4, kPicture = 5 };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// Pin.dan: pin-outs.
+struct PinoutRecord : TextSlots<6> {
+    enum : int { kName = 0, kOrigin = 1, kAnalogue = 2, kPicture = 3, kKind = 4, kFolder = 5 };
+    static constexpr int kOriginSlot = kOrigin;
+};
+
+// A line of a microcircuit's function list.
+struct MicrocircuitFunction {
+    std::string text;
+};
+
+// A pin of a microcircuit; its number is its position in the list plus 1.
+struct MicrocircuitPin {
+    std::string signal;
+    std::string description;
+};
+
+// Ms.dan. Texts and integers share one slot numbering (0..66); slots 29/30 and 35/36 are the
+// function and pin lists with their counts. texts[k] is meaningful only for text slots and
+// ints[k] only for integer slots; 31-34 and 37-40 are unused.
+struct MicrocircuitRecord {
+    static constexpr int kSlotCount = 67;
+    enum : int {
+        kName = 0, kAnalogue = 1, kOrigin = 2, kGroup = 3, kPackage = 4, kCircuit = 5, kOutline = 6,
+        kParamsFlag = 7, kFunctionCount = 29, kFunctions = 30, kPinCount = 35, kPins = 36,
+        kDelayDiagram = 41, kAddedDelay = 66,
+    };
+    static constexpr int kOriginSlot = kOrigin;
+
+    std::array<std::string, kSlotCount> texts{};
+    std::array<std::int32_t, kSlotCount> ints{};
+    std::vector<MicrocircuitFunction> functions;
+    std::vector<MicrocircuitPin> pins;
+
+    const std::string& Slot(int i) const {
+        static const std::string empty;
+        return (i >= 0 && i < kSlotCount) ? texts[static_cast<std::size_t>(i)] : empty;
+    }
+    std::int32_t Int(int i) const { return (i >= 0 && i < kSlotCount) ? ints[static_cast<std::size_t>(i)] : 0; }
+    const std::string& Name() const { return texts[0]; }
+    // The counts as the pages read them (slots 29 and 35); they always equal the list sizes.
+    std::int32_t FunctionCount() const { return static_cast<std::int32_t>(functions.size()); }
+    std::int32_t PinCount() const { return static_cast<std::int32_t>(pins.size()); }
+    // Keeps slots 29 and 35 equal to the list sizes after the lists were edited.
+    void SyncCounts() {
+        ints[kFunctionCount] = FunctionCount();
+        ints[kPinCount] = PinCount();
+    }
+};
+
+// One entry of the all-elements index (category 17).
+struct HandbookIndexEntry {
+    std::string name;         // copy of the record's slot 0
+    std::string origin;       // copy of the record's origin slot
+    std::int32_t recordIndex = 0;  // position in its database array
+    std::string tag;          // "PEREKL", "DERGPRED", "FOTOALEM", "OPTP", "TRANZ", "DIOD", "STAB", "VAR", "STABILIZ"
+};
+
+}  // namespace ralvik
