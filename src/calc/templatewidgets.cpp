@@ -1,0 +1,131 @@
+#include "calc/templatewidgets.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "platform/qt/qtcanvas.h"
+
+namespace ralvik {
+
+QFont DialogFont() {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
+QPixmap ResourcePixmap(int id) {
+    const platform::PicturePtr pic = platform::LoadResourceBitmap(id);
+    if (!pic || pic->IsNull()) return {};
+    return QPixmap::fromImage(platform::PictureToImage(*pic));
+}
+
+namespace {
+
+QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
+    const QString text = QStr(c.text);
+    switch (c.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, client);
+        // A left-aligned static wraps at word boundaries and starts at its top.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Picture: {
+        auto* label = new QLabel(client);
+        label->setPixmap(ResourcePixmap(c.bitmap));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: {
+        auto* edit = new QLineEdit(text, client);
+        if (c.kind == ControlKind::ReadOnlyEdit) {
+            edit->setReadOnly(true);
+            // A read-only edit shows the dialog's face colour, not the white of an input.
+            QPalette pal = edit->palette();
+            pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+            edit->setPalette(pal);
+            edit->setFocusPolicy(Qt::TabFocus);
+        }
+        return edit;
+    }
+    case ControlKind::Button:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(text, client);
+        button->setAutoDefault(false);
+        button->setDefault(c.kind == ControlKind::DefaultButton);
+        return button;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(client);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->setUniformItemSizes(true);
+        return list;
+    }
+    case ControlKind::ReportList: {
+        auto* table = new QTableWidget(client);
+        table->verticalHeader()->setVisible(false);
+        table->verticalHeader()->setDefaultSectionSize(17);
+        table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table->horizontalHeader()->setSectionsClickable(false);
+        table->horizontalHeader()->setHighlightSections(false);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSortingEnabled(false);
+        table->setWordWrap(false);
+        return table;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TemplateControls BuildTemplateControls(QWidget* client, const DialogTemplate& dialog) {
+    TemplateControls out;
+    client->setFont(DialogFont());
+    for (const auto& c : dialog.controls) {
+        QWidget* w = CreateControl(client, c);
+        if (!w) continue;
+        const platform::CRect r = ControlRectPx(c);
+        if (c.kind == ControlKind::Picture) {
+            // A bitmap static takes the size of its bitmap.
+            const QPixmap pm = static_cast<QLabel*>(w)->pixmap();
+            w->setGeometry(r.left, r.top, pm.isNull() ? r.Width() : pm.width(), pm.isNull() ? r.Height() : pm.height());
+        } else {
+            w->setGeometry(r.left, r.top, r.Width(), r.Height());
+        }
+        w->setObjectName(c.id >= 0 ? QStringLiteral("ctl%1").arg(c.id) : QString());
+        out.all.push_back(w);
+        if (c.id != -1) out.byId[c.id] = w;
+    }
+    return out;
+}
+
+void DialogHeader::Paint(QWidget* widget, QPainter& painter) const {
+    // The band and the picture below it are painted on an image of the widget's face colour,
+    // so that SRCAND of a picture keeps the face where the picture is white.
+    int height = layout.bandHeight;
+    if (layout.hasSecondBitmap && secondBitmap) height = std::max(height, 130 + secondBitmap->height);
+    if (headerBitmap) height = std::max(height, headerBitmap->height);
+    const int width = std::max(widget->width(), clientWidth);
+    if (width <= 0 || height <= 0) return;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(widget->palette().color(QPalette::Window));
+    {
+        platform::QtCanvasDC dc(image);
+        PaintDialogHeader(dc, layout, clientWidth, headerBitmap.get(), secondBitmap.get(), texts);
+    }
+    painter.drawImage(0, 0, image);
+}
+
+}  // namespace ralvik
