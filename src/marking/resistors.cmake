@@ -1,0 +1,8 @@
+# resistor screens: colour bands, code marking, chip resistor codes, reverse conversion.
+target_sources(ralvik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/resistor_texts.h
+  ${CMAKE_CURRENT_LIST_DIR}/resistor_bands.h ${CMAKE_CURRENT_LIST_DIR}/resistor_bands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/resistor_code.h ${CMAKE_CURRENT_LIST_DIR}/resistor_code.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chip_resistor.h ${CMAKE_CURRENT_LIST_DIR}/chip_resistor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reverse.h ${CMAKE_CURRENT_LIST_DIR}/reverse.cpp
+)
