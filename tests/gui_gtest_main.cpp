@@ -3,7 +3,10 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include "test_env.h"
+
 int main(int argc, char** argv) {
+    ralvik_test::SetUpTestEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     // Test discovery runs the binary without the test's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
