@@ -62,7 +62,7 @@ void CKalkulator::OnInitDialog() {
 void CKalkulator::DataToControls() {
     const QSignalBlocker block(m_list);
     m_list->clear();
-    for (const auto& name : m_names) m_list->addItem(QStr(name));  // empty names stay as empty lines
+    for (const auto& name : m_names) m_list->addItem(Utf8ToQ(name));  // empty names stay as empty lines
     m_list->setCurrentRow(m_chosenRow);
 }
 

@@ -44,7 +44,7 @@ void CCalcPage::EnsureInitialised() {
 void CCalcPage::SetSecondBitmap(int id) { m_header.secondBitmap = platform::LoadResourceBitmap(id); }
 
 void CCalcPage::ShowResultLabel(const std::string& text) {
-    if (QLabel* label = resultLabel()) label->setText(QStr(text));
+    if (QLabel* label = resultLabel()) label->setText(Utf8ToQ(text));
     update(m_resultLabelRect);
 }
 

@@ -30,11 +30,11 @@ constexpr int kButtonGap = 6;
 
 }  // namespace
 
-CPropertySheet::CPropertySheet(const std::string& caption, bool hasApply, QWidget* parent)
+PropertySheetDialog::PropertySheetDialog(const std::string& caption, bool hasApply, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                           Qt::CustomizeWindowHint) {
     setModal(true);
-    setWindowTitle(QStr(caption));
+    setWindowTitle(Utf8ToQ(caption));
     setFont(DialogFont());
     m_tabs = new QTabWidget(this);
     m_tabs->setUsesScrollButtons(true);
@@ -52,15 +52,15 @@ CPropertySheet::CPropertySheet(const std::string& caption, bool hasApply, QWidge
     Relayout();
 }
 
-void CPropertySheet::AddPage(QWidget* page, const std::string& tabCaption) {
-    m_tabs->addTab(page, QStr(tabCaption));
+void PropertySheetDialog::AddPage(QWidget* page, const std::string& tabCaption) {
+    m_tabs->addTab(page, Utf8ToQ(tabCaption));
     Relayout();
 }
 
-int CPropertySheet::pageCount() const { return m_tabs->count(); }
-QWidget* CPropertySheet::page(int index) const { return m_tabs->widget(index); }
+int PropertySheetDialog::pageCount() const { return m_tabs->count(); }
+QWidget* PropertySheetDialog::page(int index) const { return m_tabs->widget(index); }
 
-void CPropertySheet::Relayout() {
+void PropertySheetDialog::Relayout() {
     // The sheet takes the size of its largest page; pages have fixed sizes.
     QSize pageSize(300, 120);
     for (int i = 0; i < m_tabs->count(); ++i) pageSize = pageSize.expandedTo(m_tabs->widget(i)->size());
@@ -98,7 +98,7 @@ void RegisterCombinationPages() {
     RegisterCalculatorPage("K_OBRAT_OPRED_PAR_R_POS_C", [] { return new CObratOpredRC; });
 }
 
-CCalcPage* AddCalculatorPage(CPropertySheet& sheet, const std::string& key) {
+CCalcPage* AddCalculatorPage(PropertySheetDialog& sheet, const std::string& key) {
     const CalculatorRow* row = FindCalculatorByKey(key);
     if (!row) return nullptr;
     CCalcPage* page = CreateCalculatorPage(key);
@@ -108,7 +108,7 @@ CCalcPage* AddCalculatorPage(CPropertySheet& sheet, const std::string& key) {
 }
 
 CCalcSheet::CCalcSheet(const std::string& key, QWidget* parent)
-    : CPropertySheet(kCalculatorSheetCaption, /*hasApply=*/false, parent) {
+    : PropertySheetDialog(kCalculatorSheetCaption, /*hasApply=*/false, parent) {
     AddCalculatorPage(*this, key);
 }
 

@@ -13,10 +13,10 @@ class CCalcPage;
 
 // A property sheet: pages on tabs, OK and Cancel, and Apply unless the sheet has no Apply
 // button. OK and Apply are what the pages make of them (the calculator pages keep nothing).
-class CPropertySheet : public QDialog {
+class PropertySheetDialog : public QDialog {
     Q_OBJECT
 public:
-    CPropertySheet(const std::string& caption, bool hasApply, QWidget* parent = nullptr);
+    PropertySheetDialog(const std::string& caption, bool hasApply, QWidget* parent = nullptr);
     // Adds a page under a tab caption; the sheet takes ownership.
     void AddPage(QWidget* page, const std::string& tabCaption);
     int pageCount() const;
@@ -44,10 +44,10 @@ void RegisterCombinationPages();
 
 // Puts the page of key into the sheet: the tab caption is calc_<i> of the language file.
 // A key in no row of the table adds nothing. Returns the page added, or nullptr.
-CCalcPage* AddCalculatorPage(CPropertySheet& sheet, const std::string& key);
+CCalcPage* AddCalculatorPage(PropertySheetDialog& sheet, const std::string& key);
 
 // The calculator sheet ("Калькулятор", no Apply button) with the page of key.
-class CCalcSheet : public CPropertySheet {
+class CCalcSheet : public PropertySheetDialog {
     Q_OBJECT
 public:
     explicit CCalcSheet(const std::string& key, QWidget* parent = nullptr);

@@ -8,18 +8,18 @@ namespace {
 
 CombinationFields ReadFields(const TemplateControls& c) {
     CombinationFields f;
-    if (auto* e = c.Get<QLineEdit>(IDC_FIRST_VALUE)) f.first = StdStr(e->text());
-    if (auto* e = c.Get<QLineEdit>(IDC_SECOND_VALUE)) f.second = StdStr(e->text());
-    if (auto* e = c.Get<QLineEdit>(IDC_RESULT_VALUE)) f.result = StdStr(e->text());
-    if (auto* l = c.Get<QLabel>(IDC_RESULT_LABEL)) f.label = StdStr(l->text());
+    if (auto* e = c.Get<QLineEdit>(IDC_FIRST_VALUE)) f.first = QToUtf8(e->text());
+    if (auto* e = c.Get<QLineEdit>(IDC_SECOND_VALUE)) f.second = QToUtf8(e->text());
+    if (auto* e = c.Get<QLineEdit>(IDC_RESULT_VALUE)) f.result = QToUtf8(e->text());
+    if (auto* l = c.Get<QLabel>(IDC_RESULT_LABEL)) f.label = QToUtf8(l->text());
     return f;
 }
 
 void WriteFields(const TemplateControls& c, const CombinationFields& f) {
-    if (auto* e = c.Get<QLineEdit>(IDC_FIRST_VALUE)) e->setText(QStr(f.first));
-    if (auto* e = c.Get<QLineEdit>(IDC_SECOND_VALUE)) e->setText(QStr(f.second));
+    if (auto* e = c.Get<QLineEdit>(IDC_FIRST_VALUE)) e->setText(Utf8ToQ(f.first));
+    if (auto* e = c.Get<QLineEdit>(IDC_SECOND_VALUE)) e->setText(Utf8ToQ(f.second));
     if (auto* e = c.Get<QLineEdit>(IDC_RESULT_VALUE)) {
-        e->setText(QStr(f.result));
+        e->setText(Utf8ToQ(f.result));
         e->setCursorPosition(0);
     }
 }
@@ -31,8 +31,8 @@ CCombinationPage::CCombinationPage(int number, QWidget* parent)
 
 void CCombinationPage::OnInitPage() {
     // Fixed texts: the language file does not rename the inputs.
-    if (auto* l = controls().Get<QLabel>(IDC_LABEL_FIRST)) l->setText(QStr(m_spec->firstLabel));
-    if (auto* l = controls().Get<QLabel>(IDC_LABEL_SECOND)) l->setText(QStr(m_spec->secondLabel));
+    if (auto* l = controls().Get<QLabel>(IDC_LABEL_FIRST)) l->setText(Utf8ToQ(m_spec->firstLabel));
+    if (auto* l = controls().Get<QLabel>(IDC_LABEL_SECOND)) l->setText(Utf8ToQ(m_spec->secondLabel));
     SetSecondBitmap(m_spec->circuitBitmap);
 }
 

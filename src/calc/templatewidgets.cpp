@@ -29,7 +29,7 @@ QPixmap ResourcePixmap(int id) {
 namespace {
 
 QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
-    const QString text = QStr(c.text);
+    const QString text = Utf8ToQ(c.text);
     switch (c.kind) {
     case ControlKind::Static: {
         auto* label = new QLabel(text, client);

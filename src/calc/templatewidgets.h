@@ -17,8 +17,8 @@ class QPainter;
 
 namespace ralvik {
 
-inline QString QStr(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string StdStr(const QString& s) { return s.toUtf8().toStdString(); }
+inline QString Utf8ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string QToUtf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 // The dialog font, "MS Shell Dlg" 8 points: Liberation Sans (Arial's metric twin) at 11 px,
 // which gives the 6 x 13 pixel base unit the templates are laid out for.

@@ -22,7 +22,7 @@ namespace {
 void SetUpDialog(QDialog* dialog, const DialogTemplate& t, TemplateControls& controls) {
     dialog->setWindowFlags(TemplateWindowFlags(t));
     dialog->setModal(true);
-    dialog->setWindowTitle(QStr(t.caption));
+    dialog->setWindowTitle(Utf8ToQ(t.caption));
     const platform::CSize size = ClientSizePx(t);
     dialog->setFixedSize(size.cx, size.cy);
     controls = BuildTemplateControls(dialog, t);
@@ -35,7 +35,7 @@ CReferenceDialog::CReferenceDialog(ReferenceTable table, QWidget* parent) : QDia
     SetUpDialog(this, m_table.dialog, m_controls);
     // The template's caption shows only until the title from the language file replaces it,
     // also when that title is empty.
-    if (m_table.setsTitle) setWindowTitle(QStr(m_table.title));
+    if (m_table.setsTitle) setWindowTitle(Utf8ToQ(m_table.title));
     m_list = m_controls.Get<QTableWidget>(m_table.listId);
     FillList();
     if (m_list) m_list->setFocus();
@@ -53,7 +53,7 @@ void CReferenceDialog::FillList() {
     m_list->setRowCount(static_cast<int>(m_table.rows.size()));
     for (int c = 0; c < static_cast<int>(m_table.columns.size()); ++c) {
         const auto& column = m_table.columns[static_cast<std::size_t>(c)];
-        auto* head = new QTableWidgetItem(QStr(column.title));
+        auto* head = new QTableWidgetItem(Utf8ToQ(column.title));
         head->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_list->setHorizontalHeaderItem(c, head);
         m_list->setColumnWidth(c, column.width);
@@ -62,7 +62,7 @@ void CReferenceDialog::FillList() {
     for (int r = 0; r < static_cast<int>(m_table.rows.size()); ++r) {
         const auto& cells = m_table.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(cells.size()) && c < m_list->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(QStr(cells[static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(Utf8ToQ(cells[static_cast<std::size_t>(c)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             m_list->setItem(r, c, item);
         }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "app/dlghelpers.h"
+#include "test_env.h"
 #include "calc/calcchooser.h"
 #include "calc/calccommands.h"
 #include "calc/calcsheet.h"
@@ -43,7 +45,7 @@ class CalcDialogs : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         platform::InstallQtPictureDecoder();
-        if (const char* data = std::getenv("RALVIK_DATA")) platform::SetProgramFolder(data);
+        platform::SetProgramFolder(ralvik_test::DataDir());
         RegisterCalcDialogs();
         shots() = QDir::current().absoluteFilePath(QStringLiteral("shots-calc"));
     }
@@ -221,7 +223,7 @@ TEST_F(CalcDialogs, OkInTheSheetBringsTheChooserBackCancelEnds) {
             Type(page, 1125, "1,5");
             Type(page, 1126, "2");
             page->calcButton()->click();
-            seen.push_back(StdStr(TextOf(page, 1150)));
+            seen.push_back(QToUtf8(TextOf(page, 1150)));
             sheet->okButton()->click();
         }
         WhenModal(cancelChooser);
@@ -237,6 +239,31 @@ TEST_F(CalcDialogs, OkInTheSheetBringsTheChooserBackCancelEnds) {
     EXPECT_EQ(RunDialogByName("CKalkulator"), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"chooser", "sheet K_POS_SR", "3.5", "chooser"}));
     EXPECT_EQ(RunDialogByName("no such dialog"), 2);
+}
+
+TEST(CalcPictures, StagedBitmapsHaveTheirSizesAndWhiteGround) {
+    const std::string data = ralvik_test::DataDir();
+    ASSERT_FALSE(data.empty());
+    const struct { int id; QSize size; int depth; } pictures[] = {
+        {338, {90, 85}, 24},  {175, {128, 95}, 1},  {176, {135, 48}, 1},  {367, {128, 95}, 1},
+        {368, {135, 48}, 1},  {353, {644, 235}, 4}, {355, {662, 263}, 4}, {356, {315, 260}, 4},
+        {357, {273, 199}, 4}, {358, {314, 235}, 4},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.id);
+        const QString path = QStringLiteral("%1/Res/%2.bmp").arg(QString::fromStdString(data)).arg(p.id);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_GE(bytes.size(), 30);
+        EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bytes[28])), p.depth);  // biBitCount
+        const QImage image(path);
+        ASSERT_EQ(image.size(), p.size);
+        // Pictures drawn with SRCAND must leave their ground white; the calculator sits on white.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(p.size.width() - 1, 0), QPoint(0, p.size.height() - 1),
+                                    QPoint(p.size.width() - 1, p.size.height() - 1)})
+            EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white));
+    }
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ QImage DiscriminatorJT65MCCurves() {
         };
         DrawGraph(p, QRectF(36, 14, 204, 150), x, level, false, QStringLiteral("f, \u041c\u0413\u0446"), {},
                   {{out, Blue, false, QStringLiteral("U\u0432\u044b\u0445"), 6.5, true},
-                   {thd, Red, true, QStringLiteral("K\u0433"), 6.56, false}},
+                   {thd, Red, true, QStringLiteral("K\u0433"), 6.445, false}},
                   &distortion);
     }
     return Finish(image);
