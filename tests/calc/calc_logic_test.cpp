@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <locale.h>
 #include <filesystem>
 #include <fstream>
 
@@ -92,13 +93,28 @@ TEST(CombinationPages, ReciprocalFormsProductAndSumFirst) {
     EXPECT_EQ(CombineValues(CombinationFormula::Reciprocal, a, b), (a * b) / (a + b));
 }
 
-TEST(CombinationPages, ResultsUseThePointUnderARussianLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 not installed";
+// A Russian locale, compiled into the test folder when the system has none installed.
+bool UseRussianNumericLocale() {
+    if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) return true;
+    const std::string dir = (std::filesystem::temp_directory_path() / "ralvik-test-locales").string();
+    if (!std::filesystem::exists(dir + "/ru_RU.UTF-8")) {
+        std::filesystem::create_directories(dir);
+        const std::string cmd = "localedef -i ru_RU -f UTF-8 " + dir + "/ru_RU.UTF-8 >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(dir + "/ru_RU.UTF-8")) return false;
+    }
+    ::setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
+}
+
+TEST(CombinationPages, NumbersStayCUnderARussianLocale) {
+    if (!UseRussianNumericLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale and no localedef";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    // Read and printed in the C locale: "2.2" is 2.2, not 2, and the result has a point.
     const CalcOutcome out = CalcCombination(*CombinationPage(3), "4,7", "2.2");
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    const CalcOutcome nine = CalcSecondElement("33", "100");
+    std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(out.result, "6.9");
+    EXPECT_EQ(nine.result, "49.2537");
 }
 
 TEST(CombinationTemplates, FamilyDiffersOnlyInResultLabelWidth) {
