@@ -1,0 +1,80 @@
+// Symbols of the chip keypads at the current mark position, with the refusals of each code.
+// The hover previews and the picks of the chip screens share them, so what the user sees under
+// the pointer is exactly what a click would accept ("-" where it would be refused).
+#include "view/ralvikview.h"
+
+namespace ralvik {
+namespace {
+
+std::string Digit(int cell) { return std::string(1, static_cast<char>('0' + cell)); }
+
+// A keypad column: the symbol of each row, "" for a row without one.
+std::string Row(const char* const* rows, int count, int cell) {
+    if (cell < 0 || cell >= count || rows[cell][0] == '\0') return "-";
+    return rows[cell];
+}
+
+// Two- and three-character SMD capacitor codes: voltage letter, value letter, multiplier digit.
+constexpr const char* kSmd3Voltage[] = {"A", "C", "D", "E", "G", "J", "V"};
+constexpr const char* kSmd3Value[] = {"A", "", "", "E", "", "J", "", "N", "S", "W"};
+constexpr const char* kSmdMultiplier[] = {"5", "6", "7"};
+// Four-character code: voltage letter ("e" is a small Latin letter), tens, units, multiplier.
+constexpr const char* kSmd4Voltage[] = {"e", "G", "J", "A", "C", "D", "E", "V", "H"};
+
+}  // namespace
+
+// Chip resistor codes: BOURNS refuses a second "0" after a first "0"; the Philips four-character
+// code starts with "R" (cell 0) or 1..9 and, without the "R", has "0" third and no "0" fourth;
+// the Philips three-character code has no leading and no trailing "0".
+std::string CRalvikView::CodeDigitChar(int cell) const {
+    if (cell < 0 || cell > 9) return "-";
+    const int p = m_markPos;
+    if (m_standard == kStdBourns) {
+        if (p == 1 && m_slot[0].text == "0" && cell == 0) return "-";
+    } else if (m_standard == kStdPhilips && m_variant == kVarMarks4) {
+        if (p == 0 && cell == 0) return "R";
+        if (m_slot[0].text != "R" && ((p == 2 && cell != 0) || (p == 3 && cell == 0))) return "-";
+    } else if (m_standard == kStdPhilips && m_variant == kVarMarks3) {
+        if ((p == 0 || p == 3) && cell == 0) return "-";
+    }
+    return Digit(cell);
+}
+
+double CRalvikView::CodeDigitValue(int cell) const {
+    if (cell < 0 || cell > 9) return -1;
+    const int p = m_markPos;
+    if (m_standard == kStdBourns) {
+        if (p == 1 && m_slot[0].text == "0" && cell == 0) return -1;
+    } else if (m_standard == kStdPhilips && m_variant == kVarMarks4) {
+        if (m_slot[0].text != "R" && p == 3 && cell == 0) return -1;
+    } else if (m_standard == kStdPhilips && m_variant == kVarMarks3) {
+        if ((p == 0 || p == 3) && cell == 0) return -1;
+    }
+    return cell;
+}
+
+std::string CRalvikView::MultiplierLetter(int cell) const {
+    static constexpr const char* kLetters[] = {"S", "R", "A", "B", "C", "D", "E", "F"};
+    return Row(kLetters, 8, cell);
+}
+
+std::string CRalvikView::SmdCapKeyChar3(int cell) const {
+    switch (m_markPos) {
+    case 0: return Row(kSmd3Voltage, 7, cell);
+    case 1: return Row(kSmd3Value, 10, cell);
+    case 2: return Row(kSmdMultiplier, 3, cell);
+    default: return "-";
+    }
+}
+
+std::string CRalvikView::SmdCapKeyChar4(int cell) const {
+    switch (m_markPos) {
+    case 0: return Row(kSmd4Voltage, 9, cell);
+    case 1: return (cell >= 1 && cell <= 9) ? Digit(cell) : "-";
+    case 2: return (cell >= 0 && cell <= 9) ? Digit(cell) : "-";
+    case 3: return Row(kSmdMultiplier, 3, cell);
+    default: return "-";
+    }
+}
+
+}  // namespace ralvik

@@ -1,0 +1,296 @@
+// Entry mechanics shared by every identification screen: palette, keypad, sample-grid and
+// variant-grid hit-tests, the hover previews of the resistor, capacitor and chip keypads, the
+// frames around the hovered sample and the chosen body variant, and the undo of the last mark.
+//
+// Hit boxes are open: a point on a box's border lies outside it. Cell arithmetic truncates
+// toward zero, as the canvas coordinates are never negative inside a box.
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/host.h"
+#include "view/ralvikview.h"
+
+namespace ralvik {
+namespace {
+
+// An inclusive pixel range lo..hi, i.e. the open interval (lo - 1, hi + 1).
+bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// Left edges of the keypad boxes of mark positions 0..4 (each 71 pixels wide inclusive).
+constexpr int kKeypadBoxLeft[5] = {11, 83, 155, 227, 299};
+bool InKeypadBox(int p, int x) { return p >= 0 && p < 5 && In(x, kKeypadBoxLeft[p], kKeypadBoxLeft[p] + 70); }
+
+// The position an undo step moves back to from `from`, or -1 when the table has no step.
+int StepTarget(int from, std::initializer_list<std::pair<int, int>> steps) {
+    for (const auto& [f, t] : steps)
+        if (f == from) return t;
+    return -1;
+}
+
+}  // namespace
+
+// --- hit-tests ----------------------------------------------------------------------------------
+void CRalvikView::PaletteHit(int x, int y) {
+    const int cell = (x - m_palette.x) / m_palette.cellWidth + ((y - m_palette.y) / m_palette.cellHeight) * m_palette.columns;
+    m_palette.hovered = cell;
+    if (m_markPos >= 0 && m_markPos < kMarkPositions) m_colour[m_markPos] = cell;
+}
+
+platform::CPoint CRalvikView::PaletteCellPoint() const {
+    const int c = m_palette.hovered, cols = std::max(1, m_palette.columns);
+    return {(c % cols) * m_palette.cellWidth + m_palette.x, (c / cols) * m_palette.cellHeight + m_palette.y};
+}
+
+void CRalvikView::GridCellAt(int x, int y) {
+    // A screen whose sample picture did not load has no cells to hit.
+    if (m_samples.cellWidth <= 0 || m_samples.cellHeight <= 0) {
+        m_samples.hovered = -1;
+        return;
+    }
+    m_samples.hovered = (x - m_samples.x) / m_samples.cellWidth + ((y - m_samples.y) / m_samples.cellHeight) * m_samples.columns;
+}
+
+platform::CPoint CRalvikView::GridCellPoint() const {
+    const int c = m_samples.hovered, cols = std::max(1, m_samples.columns);
+    return {(c % cols) * m_samples.cellWidth + m_samples.x, (c / cols) * m_samples.cellHeight + m_samples.y};
+}
+
+int CRalvikView::VariantAt(int x, int y) const {
+    return (x - m_grid.x) / m_grid.cellWidth + ((y - m_grid.y) / m_grid.cellHeight) * m_grid.columns;
+}
+
+// --- hover previews -----------------------------------------------------------------------------
+void CRalvikView::HoverResistorPalette(unsigned, int x, int y) {
+    m_palette.hovered = -1;
+    if (m_standard == kStdGostCode) {
+        const int p = m_markPos;
+        if (!In(y, 85, 406) || !InKeypadBox(p, x)) return;
+        PaletteHit(x, y);
+        if (p == 0) {
+            // A letter in the first position makes the next symbol a letter position too.
+            m_firstLetter = m_letter = m_palette.hovered > 9 ? 1 : 0;
+        } else if (p == 1) {
+            m_letter = (m_palette.hovered > 9 || m_firstLetter) ? 1 : 0;
+        }
+        Invalidate();
+        return;
+    }
+    if (m_standard >= kStdGost && m_standard <= kStdPanasonic && In(x, 119, 189) && In(y, 110, 336)) {
+        PaletteHit(x, y);
+        Invalidate();
+    }
+}
+
+void CRalvikView::HoverCapacitorPalette(unsigned, int x, int y) {
+    m_palette.hovered = -1;
+    if (In(x, 119, 189) && In(y, 110, 336)) {
+        PaletteHit(x, y);
+        Invalidate();
+    }
+}
+
+void CRalvikView::HoverChipCapacitorKeypad(unsigned, int x, int y) {
+    if (m_standard != kStdSmdCap) return;
+    m_palette.hovered = -1;
+    const int p = m_markPos;
+    if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
+    PaletteHit(x, y);
+    const bool four = p == 3 || m_variant == kVarMarks4;
+    m_slot[p].text = four ? SmdCapKeyChar4(m_palette.hovered) : SmdCapKeyChar3(m_palette.hovered);
+    Invalidate();
+}
+
+void CRalvikView::HoverChipResistorKeypad(unsigned, int x, int y) {
+    const bool bourns = m_standard == kStdBourns;
+    if (!bourns && !(m_standard == kStdPhilips && (m_variant == kVarMarks3 || m_variant == kVarMarks4))) return;
+    m_palette.hovered = -1;
+    const int p = m_markPos;
+    if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
+    PaletteHit(x, y);
+    const bool letterColumn = bourns && m_variant == kVarMarks3InHouse && p == 2;
+    m_slot[p].text = letterColumn ? MultiplierLetter(m_palette.hovered) : CodeDigitChar(m_palette.hovered);
+    Invalidate();
+}
+
+// --- frames -------------------------------------------------------------------------------------
+void CRalvikView::DrawSampleFrame(platform::CDC& dc) const {
+    const platform::CPoint p = GridCellPoint();
+    const platform::Brush oldBrush = dc.SelectBrush(platform::Brush::NullBrush());
+    const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_SOLID, 2, platform::RGB(255, 0, 0)});
+    dc.Rectangle(p.x, p.y, p.x + m_samples.cellWidth + 2, p.y + m_samples.cellHeight + 2);
+    dc.SelectPen(oldPen);
+    dc.SelectBrush(oldBrush);
+}
+
+void CRalvikView::DrawVariantFrame(platform::CDC& dc) const {
+    // No frame where there is no grid to frame, nor around a cell scrolled out of sight.
+    if (!HasVariantGrid() || m_bodyVariant < 0) return;
+    const int i = m_bodyVariant - m_grid.topRow;
+    const int cols = std::max(1, m_grid.columns);
+    if (i < 0 || i >= m_grid.visibleRows * cols) return;
+    const int x = (i % cols) * m_grid.cellWidth + m_grid.x;
+    const int y = (i / cols) * m_grid.cellHeight + m_grid.y;
+    const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_SOLID, 1, platform::RGB(255, 0, 0)});
+    dc.SetROP2(platform::R2_MASKPEN);  // stays in force after the call
+    dc.Rectangle(x, y, x + m_grid.cellWidth + 1, y + m_grid.cellHeight + 1);
+    dc.SelectPen(oldPen);
+}
+
+// --- undo ---------------------------------------------------------------------------------------
+void CRalvikView::OnUpdateCancelColour(platform::CmdUI& ui) {
+    m_undoAvailable = (m_kind >= kKindResistor && m_kind <= kKindChip && m_variant != kVarMarks1 && m_markPos >= 1 &&
+                       m_markPos <= 6)
+                          ? 1
+                          : 0;
+    ui.Enable(m_undoAvailable != 0);
+}
+
+void CRalvikView::OnCancelColour() {
+    if (!m_undoAvailable) return;
+    switch (m_kind) {
+    case kKindResistor: UndoResistorMark(); break;
+    case kKindCapacitor:
+        if (m_capMode == kCapColour)
+            UndoCapColourMark();
+        else
+            UndoCapCodeMark();
+        break;
+    case kKindTransistor: UndoTransistorMark(); break;
+    case kKindDiode: UndoDiodeMark(); break;
+    case kKindZener: UndoZenerMark(); break;
+    case kKindInductor: UndoInductorMark(); break;
+    case kKindChip: UndoChipMark(); break;
+    default: break;  // varicaps have no undo step
+    }
+    Invalidate();
+}
+
+void CRalvikView::OnRButtonDown(unsigned, platform::CPoint) {
+    if (m_undoAvailable) OnCancelColour();
+    // The framework's default handling of the right button has nothing to do here.
+}
+
+// Clears the mark being entered (position p, which holds only the hover preview) and moves
+// back to position `to`; the mark at `to` keeps its colour until the next hover.
+void CRalvikView::StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY) {
+    if (to < 0) return;
+    const int p = m_markPos;
+    if (p < 0 || p >= kMarkPositions) return;
+    if (clearColour) m_colour[p] = -1;
+    if (clearSlotText && p <= 3) m_slot[p].text = "-";
+    if (clearTransistorText) {
+        switch (p) {
+        case 0: m_typeText.clear(); break;
+        case 1: m_groupLetter.clear(); break;
+        case 2: m_month.clear(); break;
+        case 3: m_year.clear(); break;
+        default: break;
+        }
+    }
+    m_markPos = to;
+    if (keypadY >= 0) {
+        m_palette.x = 10 + 72 * to;
+        m_palette.y = keypadY;
+    }
+}
+
+void CRalvikView::UndoResistorMark() {
+    const int p = m_markPos;
+    if (m_standard >= kStdGost && m_standard <= kStdPanasonic) {
+        StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
+    } else if (m_standard == kStdGostCode) {
+        // The code screen advances 0, 1, 2, 4: step back the same way and move the keypad.
+        const int to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}});
+        StepBack(to, true, true, false, 84);
+        if (to == 0) m_firstLetter = m_letter = 0;
+        if (to == 1) m_letter = m_firstLetter;
+    }
+}
+
+void CRalvikView::UndoCapColourMark() {
+    const int p = m_markPos, b = m_bodyVariant;
+    int to = -1;
+    switch (m_variant) {
+    case kVarMarks3:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}});
+        break;
+    case kVarMarks4:
+        if (b >= 0 && b <= 3) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}});
+        else if (b >= 4 && b <= 6) to = StepTarget(p, {{3, 0}, {4, 3}, {6, 4}});
+        break;
+    case kVarMarks5:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}, {5, 4}, {6, 5}});
+        else if (b == 1 || b == 2) to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}, {6, 4}});
+        break;
+    case kVarMarks6:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}});
+        break;
+    default:
+        break;
+    }
+    StepBack(to, true, false, false, -1);
+}
+
+void CRalvikView::UndoCapCodeMark() {
+    if (m_variant == kVarMarks3 && m_bodyVariant == 0)
+        StepBack(StepTarget(m_markPos, {{1, 0}, {2, 1}}), true, false, false, 84);
+}
+
+void CRalvikView::UndoTransistorMark() {
+    const int p = m_markPos;
+    switch (m_variant) {
+    case kVarMarks2: StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1); break;
+    case kVarMarks4: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1); break;
+    case kVarCode:
+    case kVarSeries81x: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, true, 83); break;
+    case kVarHorizontal:
+    case kVarVertical: StepBack(StepTarget(p, {{1, 0}}), true, false, true, 83); break;
+    default: break;
+    }
+}
+
+void CRalvikView::UndoDiodeMark() {
+    const int p = m_markPos;
+    if (m_standard == kStdDomestic && m_variant == kVarMarks2) {
+        StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1);
+    } else if (m_standard == kStdDomestic && m_variant == kVarMarks3) {
+        // Body variants 0 and 1 carry one colour three times: their entry starts at position 2.
+        if (m_bodyVariant != 0 && m_bodyVariant != 1) StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+    } else if (m_standard == kStdProElectron && m_variant == kVarMarks4) {
+        StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
+    }
+}
+
+void CRalvikView::UndoZenerMark() {
+    const bool domestic = m_standard == kStdDomestic && m_variant == kVarMarks2;
+    const bool jis = m_standard == kStdJis && (m_variant == kVarMarks2 || m_variant == kVarMarks3);
+    if (domestic || jis) StepBack(StepTarget(m_markPos, {{1, 0}}), true, false, false, -1);
+}
+
+void CRalvikView::UndoInductorMark() {
+    const int p = m_markPos;
+    if (m_variant == kVarMarks3) StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+    else if (m_variant == kVarMarks4) StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
+}
+
+void CRalvikView::UndoChipMark() {
+    const int p = m_markPos;
+    int to = -1;
+    if (m_chipKind == kChipResistor) {
+        if (m_standard == kStdBourns && (m_variant == kVarMarks3 || m_variant == kVarMarks3InHouse))
+            to = StepTarget(p, {{1, 0}, {2, 1}});
+        else if ((m_standard == kStdBourns || m_standard == kStdPhilips) && m_variant == kVarMarks4)
+            to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
+        else if (m_standard == kStdPhilips && m_variant == kVarMarks3)
+            to = StepTarget(p, {{1, 0}, {3, 1}});
+    } else if (m_chipKind == kChipCapacitor && m_standard == kStdSmdCap) {
+        if (m_variant == kVarMarks2) to = StepTarget(p, {{2, 1}});
+        else if (m_variant == kVarMarks3) to = StepTarget(p, {{1, 0}, {2, 1}});
+        else if (m_variant == kVarMarks4) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
+    }
+    // The keypad screens keep the picked cell; only the symbol of the position is withdrawn.
+    StepBack(to, false, true, false, 84);
+}
+
+}  // namespace ralvik
