@@ -119,10 +119,10 @@ QRect KeyCell(int column, int row, int top = 34) { return QRect(kCellW * column,
 void NotedSymbol(QPainter& p, const QRect& cell, const QString& symbol, const QString& note) {
     p.setFont(Sans(13, true));
     p.setPen(kInk);
-    p.drawText(QRect(cell.x() + 1, cell.y() + 1, 26, cell.height() - 1), Qt::AlignCenter, symbol);
+    p.drawText(QRect(cell.x() + 1, cell.y() + 1, 23, cell.height() - 1), Qt::AlignCenter, symbol);
     p.setFont(Sans(11));
     p.setPen(kHint);
-    p.drawText(QRect(cell.x() + 27, cell.y() + 1, cell.width() - 28, cell.height() - 1), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(cell.x() + 25, cell.y() + 1, cell.width() - 26, cell.height() - 1), Qt::AlignLeft | Qt::AlignVCenter,
                note);
 }
 
