@@ -154,4 +154,9 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     return result;
 }
 
+ReverseRequest& ObPreobRExchange() {
+    static ReverseRequest exchange;
+    return exchange;
+}
+
 }  // namespace ralvik

@@ -47,4 +47,9 @@ int ReverseTcrColour(const std::string& text);
 // The whole conversion. On failure nothing is to be changed and error says why.
 ReverseResult ConvertToBands(const ReverseRequest& request);
 
+// What the "CObPreobR" dialog and the view's command exchange: the command sets the band count
+// before it asks the host to run the dialog; the dialog reads it and, when it closes with OK,
+// writes the four texts. One exchange for the one modal dialog of the user-interface thread.
+ReverseRequest& ObPreobRExchange();
+
 }  // namespace ralvik

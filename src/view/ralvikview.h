@@ -456,6 +456,10 @@ public:
     void DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
+    // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).
+    void RegisterResistorCommands(platform::CommandTarget& target);
+    // The code branch of PickResistorColour (standard 5).
+    void PickResistorCodeKey(int x, int y);
 };
 
 }  // namespace ralvik
