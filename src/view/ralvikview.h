@@ -429,37 +429,115 @@ private:
 
 public:
     // --- creation, painting and mouse input
+    // The main frame this view lives in (set by the window before creation; null in tests that
+    // drive the view alone, where every frame call is skipped).
+    class CMainFrame* m_frame = nullptr;
+    void SetFrame(class CMainFrame* frame) { m_frame = frame; }
 
-    // --- resistor screens
-    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click. A refused
-    // colour or symbol beeps and keeps the mark position.
-    void PickResistorColour(unsigned flags, int x, int y);
-    // The digit of the hovered band colour: black..white give 0..9; silver, gold, no cell and
-    // black at mark position 0 give -1.
-    double ColourDigit() const;
-    // The result text of a complete colour-band marking.
-    void FormatBandResistance();
-    void DrawResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // The value of the hovered code keypad cell (digits 0..9, -1 for a letter, which goes into
-    // the keypad letter instead, or for a refused symbol).
-    double CodeSymbolValue(int letterRefused, int digitRefused);
-    // The result text of a complete code marking (4K7 and its tolerance letter).
-    void FormatCodeResistance();
-    void DrawResistorCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // count blank keypad cells (white, black 1-pixel frame shared with the neighbour) downwards
-    // from (x, y); memoryDc, lineHeight, offset and flag are not used.
-    void DrawKeypadColumn(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag, int x,
-                          int y, int count) const;
-    // Chip resistors (BOURNS and Philips codes): the left click and the value.
-    void PickChipResistorCode(unsigned flags, int x, int y);
-    void CalcChipValue();
-    void DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
-    void OnReverseConversion();
-    // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).
-    void RegisterResistorCommands(platform::CommandTarget& target);
-    // The code branch of PickResistorColour (standard 5).
-    void PickResistorCodeKey(int x, int y);
+    // Creation, before and after the window exists. PreCreateWindow: the language key, the
+    // program folder (the current directory), the bitmaps and fixed pictures, the colour-code
+    // tables of Base. OnCreate: line height from the window's font (dc), fonts, code tables,
+    // language texts, the settings archive; returns 0.
+    bool PreCreateWindow();
+    int OnCreate(platform::CDC& windowDC);
+    // After the frame's first activation: leaves the start page at once when the settings
+    // switch it off, so that no paint ever changes the screen.
+    void OnInitialUpdate();
+
+    // Settings archive (Ralvik.ini in the current directory).
+    void ReadSettings();
+    void SaveSettings();
+    void AddFavourite(const std::string& key, std::int32_t flag);
+    struct SettingsValues CurrentSettings() const;
+    void ApplySettings(const struct SettingsValues& values);
+    // Set when the last save failed (the user was told; the old file stayed).
+    bool m_lastSaveFailed = false;
+
+    // Pictures and data paths.
+    std::string MakeDataPath(const std::string& subfolder, const std::string& fileName) const;
+    // A resource bitmap (Res/<id>.bmp) with its height and width (0 when missing).
+    platform::PicturePtr LoadBitmapSize(int resourceId, int& height, int& width);
+    platform::PicturePtr LoadGrafPicture(const std::string& fileName);
+    platform::PicturePtr Bitmap(int resourceId) const;
+    platform::PicturePtr GrafPicture(const std::string& fileName) const;
+    // Start-page bitmaps with their sizes.
+    struct StartBitmap {
+        platform::PicturePtr picture;
+        int height = 0;
+        int width = 0;
+    };
+    StartBitmap m_headerIcon, m_logo, m_separator, m_newsTitleIcon, m_newsBullet;
+
+    // Painting. OnDraw fills the canvas and dispatches; dc is the canvas.
+    void OnDraw(platform::CDC& dc);
+    void DrawAll(platform::CDC& dc, int lineHeight, int flag);
+    // The client size (the part of the canvas the window shows); DrawImageClipped uses it.
+    platform::CSize m_clientSize{kCanvasWidth, kCanvasHeight};
+    void DrawButton(platform::CDC& dc, const BitmapButton& button) const;
+    void DrawNextButton(platform::CDC& dc);
+    void DrawBackButton(platform::CDC& dc);
+    void DrawStartCheckButton(platform::CDC& dc);
+    void DrawListUpButton(platform::CDC& dc);
+    void DrawListDownButton(platform::CDC& dc);
+    void DrawPageUpButton(platform::CDC& dc);
+    void DrawPageDownButton(platform::CDC& dc);
+    void DrawScrolledPicture(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawImageAt(const platform::PicturePtr& image, platform::CDC& dc, int x, int y, std::uint32_t rop) const;
+    void DrawImageClipped(const platform::PicturePtr& image, platform::CDC& dc, int x, int y, std::uint32_t rop) const;
+    platform::CSize DrawBitmapAt(const platform::PicturePtr& bitmap, platform::CDC& dc, int x, int y) const;
+    void DrawCaptionBar(platform::CDC& dc, int lineHeight, int offset, int flag, const std::string& title, int x,
+                        const std::string& colourName);
+    void DrawLabelBox(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void SetBrushRez(int index);
+    void SetBrushDsv(int index);
+    void SetBrushTranz4(int index);
+    void SetBrushTranz2(int index);
+    void SetBrushSod(int index);
+
+    // Start page.
+    void DrawStartPage(platform::CDC& dc, int lineHeight, int offset);
+    void LeaveStartPage();
+
+    // Mouse input (client coordinates = canvas coordinates).
+    void OnLButtonDown(unsigned flags, platform::CPoint point);
+    void OnLButtonUp(unsigned flags, platform::CPoint point);
+    void OnMouseMove(unsigned flags, platform::CPoint point);
+    // The open hit box of a button; a screen that shows the next button at mark position 7.
+    static bool InButton(const BitmapButton& button, platform::CPoint point);
+    bool ShowsNextButton() const;
+    bool ScreenHasVariantGrid() const;  // the screens on which a press picks a body variant
+    platform::CRect VariantGridBox() const;
+
+    // --- identification screen painters
+    // Each screen's painter and its pick and hover routines; until a screen is built its
+    // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
+    // their own block below.)
+    void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawTransistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawDiodeCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawZenerScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawVaricapScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawInductorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawChipDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawFoundVar(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawHandbook(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void PickCapacitorColour(unsigned flags, int x, int y);
+    void PickCapCodeKey(unsigned flags, int x, int y);
+    void PickTransistorColour(unsigned flags, int x, int y);
+    void PickDiodeColour(unsigned flags, int x, int y);
+    void PickZenerColour(unsigned flags, int x, int y);
+    void PickVaricapColour(unsigned flags, int x, int y);
+    void PickInductorColour(unsigned flags, int x, int y);
+    void PickSmdCapCode(unsigned flags, int x, int y);
+    void PickSodKey(unsigned flags, int x, int y);
+    void HoverCapCodeKeypad(unsigned flags, int x, int y);
+    void HoverSodScreen(unsigned flags, int x, int y);
 };
 
 }  // namespace ralvik

@@ -1,5 +1,5 @@
-// The view's window: it owns the 910 x 710 canvas, repaints it whole on every paint and
-// copies it to the screen in one piece; mouse events go to the view's logic.
+// The view's window: it owns the 910 x 710 canvas, repaints it whole on every paint through
+// CRalvikView::OnDraw and copies it to the screen in one piece; mouse events go to the view.
 #pragma once
 #include <QImage>
 #include <QWidget>
@@ -9,13 +9,20 @@
 
 namespace ralvik {
 
+class CRalvikView;
+
 class ViewWidget : public QWidget {
     Q_OBJECT
 public:
     explicit ViewWidget(QWidget* parent = nullptr);
 
-    // Paints the whole canvas (the view's OnDraw).
+    void SetView(CRalvikView* view) { m_view = view; }
+    CRalvikView* view() const { return m_view; }
+
+    // Paints the whole canvas when no view is attached (kept for hosts without a view).
     std::function<void(platform::CDC&)> paintCanvas;
+    // Runs after every mouse event the view handled (the command-state pass).
+    std::function<void()> afterInput;
 
     const QImage& canvas() const { return m_canvas; }
     // Repaints the canvas off screen now (tests and screenshots use it).
@@ -23,9 +30,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void AfterInput();
+
     QImage m_canvas;
+    CRalvikView* m_view = nullptr;
 };
 
 }  // namespace ralvik

@@ -1,0 +1,221 @@
+// The view's pictures: resource bitmaps (Res/<id>.bmp), the fixed pictures of Graf, and the
+// marking, appearance and table pictures of the current identification screen.
+#include "app/dlghelpers.h"
+#include "platform/files.h"
+#include "view/ralvikview.h"
+
+namespace ralvik {
+
+std::string CRalvikView::MakeDataPath(const std::string& subfolder, const std::string& fileName) const {
+    return m_programFolder + "/" + subfolder + "/" + fileName;
+}
+
+platform::PicturePtr CRalvikView::LoadBitmapSize(int resourceId, int& height, int& width) {
+    auto bitmap = platform::LoadPicture(platform::JoinPath(m_programFolder, "Res"), std::to_string(resourceId) + ".bmp");
+    height = bitmap ? bitmap->height : 0;
+    width = bitmap ? bitmap->width : 0;
+    if (bitmap) m_bitmaps[resourceId] = bitmap;
+    return bitmap;
+}
+
+platform::PicturePtr CRalvikView::LoadGrafPicture(const std::string& fileName) {
+    // Exact name first, then a case-insensitive match in Graf (names come from the program here).
+    auto picture = platform::LoadPicture(platform::JoinPath(m_programFolder, "Graf"), fileName);
+    m_lastLoadResult = picture ? 0 : -1;
+    return picture;
+}
+
+platform::PicturePtr CRalvikView::Bitmap(int resourceId) const {
+    const auto it = m_bitmaps.find(resourceId);
+    return it == m_bitmaps.end() ? nullptr : it->second;
+}
+
+platform::PicturePtr CRalvikView::GrafPicture(const std::string& fileName) const {
+    const auto it = m_grafPictures.find(fileName);
+    return it == m_grafPictures.end() ? nullptr : it->second;
+}
+
+bool CRalvikView::PreCreateWindow() {
+    EnsureLanguageKey();
+    m_programFolder = platform::CurrentDirectory();
+
+    auto startBitmap = [this](StartBitmap& b, int id) { b.picture = LoadBitmapSize(id, b.height, b.width); };
+    startBitmap(m_headerIcon, 386);
+    startBitmap(m_logo, 130);
+    startBitmap(m_separator, 134);
+    startBitmap(m_newsTitleIcon, 364);
+    startBitmap(m_newsBullet, 365);
+
+    int h = 0, w = 0;
+    for (int id : {221, 252, 199, 253, 200, 201, 202, 203, 228, 229, 263, 272}) LoadBitmapSize(id, h, w);
+
+    auto graf = [this](const std::string& name) {
+        auto pic = LoadGrafPicture(name);
+        m_grafPictures[name] = pic;
+        return pic;
+    };
+    graf("Time.gif");
+    auto titleParams = graf("Title_Parametrs.gif");
+    auto tableParams = graf("Table_Parametrs.gif");
+    m_titleParamsHeight = titleParams ? titleParams->height : 0;
+    m_tableParamsHeight = tableParams ? tableParams->height : 0;
+
+    // Bitmaps by button state: arrows and navigation buttons keep [state - 1] for states 1..3 and
+    // [3] for the disabled state 0; the check box keeps states 0, 4, 5, 6 in [0..3].
+    auto button = [this](BitmapButton& b, std::initializer_list<int> ids) {
+        int i = 0;
+        for (int id : ids) b.bitmaps[i++] = LoadBitmapSize(id, b.height, b.width);
+        for (const auto& bm : b.bitmaps)
+            if (bm) {
+                b.height = bm->height;
+                b.width = bm->width;
+            }
+    };
+    button(m_startCheckButton, {413, 415, 416, 414});
+    button(m_nextButton, {235, 233, 234, 236});
+    button(m_backButton, {240, 237, 239, 238});
+    button(m_upArrow, {289, 290, 288, 285});
+    button(m_downArrow, {292, 291, 287, 286});
+
+    for (const char* name :
+         {"scroll.bmp", "Tabl_CG2.bmp", "Tabl_CG3.bmp", "Tabl_CG4.bmp", "Tabl_Tranz_2.bmp", "Tabl_Tranz_4.bmp",
+          "Tabl_KondCode3.gif", "Tabl_Tranz_X.gif", "Tabl_Tranz_81.gif", "Tabl_Tranz_3X.gif", "Tabl_Tranz_G.gif",
+          "Tabl_Tranz_V.gif", "Tabl_Ms.gif", "DOP_CHIP_B.gif", "NS_Color_T.gif", "NS_Code_T.gif", "Smeshan_T.gif",
+          "dsod_123.gif", "SOD_80_1.bmp", "Dan_Stab.gif", "Dan_Var.gif", "Dan_Perekl_Dip.gif", "Dan_Perekl_Klav.gif",
+          "Dan_Stabiliz.gif", "Dan_FotoDiod.gif", "Dan_FotoTranz.gif", "Dan_Diod.gif", "Dan_Diod_Iz.gif",
+          "Dan_OPTP_DIOD.gif", "Dan_OPTP_TRANZ.gif", "Dan_OPTP_TIR.gif", "Dan_Tranz_BT.gif", "Tabl_SVCH_GAAS_P.gif",
+          "Dan_Tranz_PT.gif", "Dan_Tranz_Dig.gif", "Dan_Tranz_OT.gif", "Dan_DergPred.gif", "dig_npn.gif",
+          "dig_pnp.gif"})
+        graf(name);
+
+    auto sample = [this](SamplePictureInfo& info, const char* name, int cellWidth) {
+        const auto pic = GrafPicture(name);
+        info.width = pic ? pic->width : 0;
+        info.height = pic ? pic->height : 0;
+        info.columns = info.width / cellWidth;
+    };
+    sample(m_nsColourSample, "NS_Color_T.gif", kTransistorSampleCellWidth);
+    sample(m_nsCodeSample, "NS_Code_T.gif", kTransistorSampleCellWidth);
+    sample(m_mixedSample, "Smeshan_T.gif", kTransistorSampleCellWidth);
+    sample(m_sod123Sample, "dsod_123.gif", kSod123SampleCellWidth);
+
+    {
+        // The tables open bare names; without Base they are looked for in the program folder.
+        platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
+        LoadStabCodes();
+        LoadDiodCodes();
+        LoadVarCodes();
+    }
+    m_handbookCategory = 2;
+    return true;
+}
+
+void CRalvikView::LoadMarkingPicture() {
+    const int sel = m_bodyVariant;
+    std::string name;
+    auto pick = [&](std::initializer_list<const char*> names) {
+        if (sel >= 0 && sel < static_cast<int>(names.size())) name = *(names.begin() + sel);
+    };
+    switch (m_kind) {
+    case kKindCapacitor:
+        if (m_capMode == kCapCode && m_variant == kVarMarks3) pick({"kond_code_30"});
+        if (m_capMode == kCapColour) {
+            if (m_variant == kVarMarks3) pick({"kond_30"});
+            if (m_variant == kVarMarks4) pick({"R_VR", "kond_41", "kond_42", "kond_43", "kond_44", "kond_45", "kond_46"});
+            if (m_variant == kVarMarks5) pick({"R_MRS", "kond_51", "kond_52"});
+            if (m_variant == kVarMarks6) pick({"R_MRS"});
+        }
+        break;
+    case kKindChip:
+        if (m_chipKind == kChipResistor) name = "CHIP_R";
+        if (m_chipKind == kChipDiode && m_standard == kStdSod80) name = "SOD_80";
+        if (m_chipKind == kChipCapacitor && m_standard == kStdSmdCap) {
+            if (m_variant == kVarMarks2) pick({"SMD_2_1"});
+            if (m_variant == kVarMarks3 || m_variant == kVarMarks4) pick({"SMD_3_1"});
+        }
+        break;
+    case kKindInductor:
+        if (m_variant == kVarMarks3) pick({"LC_3_0", "LC_3_1"});
+        if (m_variant == kVarMarks4) pick({"LC_4_0", "LC_4_1", "LC_4_2"});
+        break;
+    case kKindVaricap:
+        if (m_variant == kVarMarks1) pick({"Var_10", "Var_11"});
+        if (m_variant == kVarMarks2) pick({"KT26"});
+        break;
+    case kKindZener:
+        if (m_standard == kStdJis) name = "JIS";
+        if (m_standard == kStdDomestic && m_variant == kVarMarks1) name = "DS";
+        if (m_standard == kStdDomestic && m_variant == kVarMarks2) pick({"Diod_11", "Diod_11", "DS", "STAB_818"});
+        break;
+    case kKindDiode:
+        if (m_standard == kStdProElectron && m_variant == kVarMarks4) name = "proel";
+        if (m_standard == kStdDomestic) {
+            if (m_variant == kVarMarks3) pick({"DS", "DS"});
+            if (m_variant == kVarMarks2) pick({"Diod_13"});
+            if (m_variant == kVarMarks1) pick({"Diod_10", "Diod_11", "Diod_12", "Diod_13"});
+        }
+        break;
+    case kKindTransistor:
+        name = "KT26";
+        if (m_variant == kVarSeries3x) pick({"KT315", "KT361"});
+        if (m_variant == kVarSeries81x) name = "KT27";
+        break;
+    case kKindResistor:
+        if (m_standard == kStdCorning || m_standard == kStdPanasonic) name = "R_NS";
+        if (m_standard == kStdGostCode) name = "R_OTHER";
+        if (m_standard == kStdPhilips && (m_variant == kVarMarks5 || m_variant == kVarMarks6)) name = "R_MRS";
+        if (m_standard == kStdPhilips && m_variant == kVarMarks4) pick({"R_NFR", "R_SFR", "R_VR", "R_OTHER"});
+        if (m_standard == kStdGost && m_variant == kVarMarks3) name = "R_3";
+        if (m_standard == kStdGost && (m_variant == kVarMarks4 || m_variant == kVarMarks6)) name = "R_OTHER";
+        if (m_standard == kStdGost && m_variant == kVarMarks5) pick({"R_5A", "R_OTHER"});
+        break;
+    default:
+        break;
+    }
+    if (name.empty()) return;  // no rule: the previous screen's picture stays
+    m_markingPicture.reset();
+    m_markingPicture = LoadGrafPicture(name + ".gif");
+}
+
+void CRalvikView::LoadAppearancePicture() {
+    const std::string name = AppearancePictureName();
+    if (name.empty()) return;
+    m_appearancePicture.reset();
+    m_appearancePicture = LoadGrafPicture(name + ".gif");
+    m_grid.pictureHeight = m_appearancePicture ? m_appearancePicture->height : 0;
+    m_grid.rowCount = m_grid.pictureHeight / 72;
+    m_grid.lastTopRow = m_grid.rowCount > 5 ? m_grid.rowCount - 5 : 0;
+}
+
+void CRalvikView::LoadTablePicture() {
+    std::string name;
+    switch (m_kind) {
+    case kKindInductor: name = "Tabl_LC.bmp"; break;
+    case kKindVaricap: name = "Tabl_DSV.bmp"; break;
+    case kKindZener:
+        if (m_standard == kStdDomestic) name = "Tabl_DSV.bmp";
+        if (m_standard == kStdJis) name = "Tabl_JIS_C_7012.bmp";
+        break;
+    case kKindDiode:
+        if (m_standard == kStdDomestic) name = "Tabl_DSV.bmp";
+        if (m_standard == kStdProElectron) name = "Tabl_PROEL.bmp";
+        break;
+    case kKindChip:
+        if (m_chipKind == kChipResistor && m_standard == kStdPhilips) name = "Tabl_Chip.gif";
+        if (m_chipKind == kChipResistor && m_standard == kStdBourns) name = "Tabl_Chip_B.gif";
+        if (m_chipKind == kChipCapacitor)
+            name = m_standard == kStdSmdCap && m_variant == kVarMarks4 ? "Tabl_Chip_SMD_4.gif" : "Tabl_Chip_SMD.gif";
+        break;
+    case kKindResistor:
+        if (m_standard >= kStdGost && m_standard <= kStdPanasonic) name = "Tabl_Rez.bmp";
+        if (m_standard == kStdGostCode) name = "Tabl_Rez_X.gif";
+        break;
+    default:
+        break;
+    }
+    if (name.empty()) return;
+    m_tablePicture.reset();
+    m_tablePicture = LoadGrafPicture(name);
+}
+
+}  // namespace ralvik

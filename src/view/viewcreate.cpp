@@ -1,0 +1,91 @@
+// The view's creation and the settings archive Ralvik.ini.
+#include "platform/files.h"
+#include "platform/notifier.h"
+#include "view/ralvikview.h"
+#include "view/settings.h"
+
+namespace ralvik {
+
+int CRalvikView::OnCreate(platform::CDC& windowDC) {
+    // The line height is the character height of the window's own font.
+    m_lineHeight = windowDC.GetTextHeight();
+    m_labelFont = platform::Font{"Arial", 24, 700};
+    m_verticalLabelFont = platform::Font{"Arial", 24, 700};
+    if (!m_codeTables) m_codeTables = std::make_unique<CCodeTables>();
+    LoadLanguageTexts(m_language, m_texts);
+    m_settingsFileName = "Ralvik.ini";
+    ReadSettings();
+    m_startCheckButton.state = m_startPageSwitch == 1 ? kCheckOn : kCheckOff;
+    // The update check is not part of this build: its switch is read and kept.
+    return 0;
+}
+
+void CRalvikView::OnInitialUpdate() {
+    if (m_screen != kScreenStart || m_startPageSwitch != 0) return;
+    m_startPageLineHeight = m_lineHeight;
+    m_nextButton.state = kButtonNormal;
+    LeaveStartPage();
+}
+
+SettingsValues CRalvikView::CurrentSettings() const {
+    SettingsValues v;
+    v.updateCheck = m_updateCheckSwitch;
+    v.startPage = m_startPageSwitch;
+    v.grouping = m_groupingOption;
+    v.proxy = m_proxySwitch;
+    v.proxyHost = m_proxyHost;
+    v.proxyPort = m_proxyPort;
+    for (const auto& f : m_favourites) v.favourites.push_back({f->key, f->flag});
+    return v;
+}
+
+void CRalvikView::ApplySettings(const SettingsValues& v) {
+    m_updateCheckSwitch = v.updateCheck;
+    m_startPageSwitch = v.startPage;
+    m_groupingOption = v.grouping;
+    m_proxySwitch = v.proxy;
+    m_proxyHost = v.proxyHost;
+    m_proxyPort = v.proxyPort;
+    FreeFavouriteList();
+    for (const auto& f : v.favourites) AddFavourite(f.key, f.flag);
+}
+
+void CRalvikView::AddFavourite(const std::string& key, std::int32_t flag) {
+    auto entry = std::make_unique<FavouriteEntry>();
+    entry->key = key;
+    entry->flag = flag;
+    m_favourites.push_back(std::move(entry));
+}
+
+void CRalvikView::ReadSettings() {
+    const SettingsReadResult r = LoadSettingsFile(m_settingsFileName);
+    ApplySettings(r.values);
+    switch (r.source) {
+    case SettingsSource::Current:
+        return;
+    case SettingsSource::Converted:
+        platform::MessageBox(m_texts.ConversionNoticeText(), m_texts["attention"], platform::MB_ICONINFORMATION);
+        break;
+    case SettingsSource::Unreadable:
+        // Reading stops at the damage; nothing of the damaged file is kept.
+        platform::MessageBox("Файл настроек " + m_settingsFileName +
+                                 " повреждён или записан неизвестной версией программы.\n"
+                                 "Восстановлены настройки по умолчанию.",
+                             "Ralvik", platform::MB_ICONWARNING);
+        break;
+    case SettingsSource::Missing:
+        break;
+    }
+    SaveSettings();
+}
+
+void CRalvikView::SaveSettings() {
+    std::string error;
+    m_lastSaveFailed = !SaveSettingsFile(m_settingsFileName, CurrentSettings(), &error);
+    if (m_lastSaveFailed)
+        platform::MessageBox("Не удалось сохранить настройки в файл " + m_settingsFileName + ":\n" + error +
+                                 "\nПрежний файл не изменён.",
+                             "Ralvik", platform::MB_ICONWARNING);
+}
+
+}  // namespace ralvik

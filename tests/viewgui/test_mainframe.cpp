@@ -1,0 +1,240 @@
+// The main frame: bars and menu by activation, kind toolbars by command state, the whole window
+// from the start page to the identification screen, the about box and its links.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "app/aboutdlg.h"
+#include "app/links.h"
+#include "app/mainfrm.h"
+#include "app/mainwindow.h"
+#include "app/toolbars.h"
+#include "datafolder.h"
+#include "platform/host.h"
+#include "platform/notifier.h"
+#include "platform/recording_dc.h"
+#include "ui/statusbarxp.h"
+#include "view/ralvikview.h"
+#include "view/viewwidget.h"
+
+using namespace ralvik;
+
+namespace {
+
+// Screens for a look by eye go to screens/ in the folder the tests start in (the data folders
+// of the tests are temporary).
+const QString kShotDir = QDir::currentPath() + "/screens";
+void SaveShot(QWidget& w, const char* name) {
+    QDir().mkpath(kShotDir);
+    w.grab().save(QString("%1/%2.png").arg(kShotDir, name));
+}
+
+std::vector<unsigned> VisibleToolbars(const CMainFrame& f) {
+    std::vector<unsigned> shown;
+    for (const auto& spec : ToolbarSpecs())
+        if (f.IsToolbarVisible(spec.resourceId)) shown.push_back(spec.resourceId);
+    return shown;
+}
+
+struct RecordingHost : platform::Host {
+    RecordingHost() { platform::SetHost(this); }
+    ~RecordingHost() override { platform::SetHost(nullptr); }
+    void OpenUrl(const std::string& url) override { urls.push_back(url); }
+    std::vector<std::string> urls;
+};
+
+}  // namespace
+
+TEST(MainFrame, BarsAndMenuAppearOnlyAtTheSecondActivation) {
+    testdata::DataFolder data;
+    CMainFrame f;
+    f.OnCreate(data.dir());
+    EXPECT_TRUE(VisibleToolbars(f).empty());
+    f.ActivateFrame(1);
+    EXPECT_TRUE(VisibleToolbars(f).empty());
+    EXPECT_FALSE(f.IsStatusBarVisible());
+    EXPECT_EQ(f.menu(), nullptr);
+    f.ActivateFrame(-1);
+    EXPECT_EQ(VisibleToolbars(f), (std::vector<unsigned>{128, 315}));
+    EXPECT_TRUE(f.IsStatusBarVisible());
+    ASSERT_NE(f.menu(), nullptr);
+    ASSERT_EQ(f.menu()->popups.size(), 7u);
+    // Translated from Russian.lng; the item captions are the file's.
+    EXPECT_FALSE(f.menu()->popups[1].caption.empty());
+    EXPECT_NE(f.menu()->Find(142), nullptr);
+}
+
+TEST(MainFrame, MenuHoldsEveryCommandOnce) {
+    const platform::Menu menu = BuildMenu128();
+    std::vector<unsigned> ids;
+    std::function<void(const std::vector<platform::MenuItem>&)> walk = [&](const auto& items) {
+        for (const auto& i : items) {
+            if (i.kind == platform::MenuItem::Command) ids.push_back(i.id);
+            if (i.kind == platform::MenuItem::Popup) walk(i.items);
+        }
+    };
+    walk(menu.popups);
+    EXPECT_EQ(ids.size(), 79u);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(menu.popups[1].caption, "Элементы");
+    EXPECT_EQ(menu.Find(33041)->caption, "Радиолюбитель");
+}
+
+TEST(MainFrame, KindToolbarsFollowTheCurrentKind) {
+    testdata::DataFolder data;
+    CMainFrame f;
+    f.OnCreate(data.dir());
+    f.ActivateFrame(1);
+    f.ActivateFrame(-1);
+    const struct {
+        int mode;
+        unsigned toolbar;
+    } cases[] = {{0, 128}, {1, 275}, {2, 211}, {3, 213}, {4, 215}, {5, 217}, {6, 242}, {7, 255}, {9, 314}};
+    for (const auto& c : cases) {
+        f.OnUpdateKindCommand(c.mode);
+        EXPECT_EQ(VisibleToolbars(f), (std::vector<unsigned>{c.toolbar, 315})) << c.mode;
+    }
+    // 219 hides the kind toolbar; the next state pass shows it again.
+    f.OnToggleKindToolbar();
+    EXPECT_EQ(VisibleToolbars(f), (std::vector<unsigned>{315}));
+    f.OnUpdateKindCommand(9);
+    EXPECT_TRUE(f.IsToolbarVisible(314));
+    EXPECT_FALSE(f.IsToolbarVisible(312));
+}
+
+TEST(MainWindow, FromTheStartPageToTheKindScreens) {
+    testdata::DataFolder data;
+    platform::RecordingNotifier notifier;
+    MainWindow w;
+    w.setWindowTitle("Ralvik 9.6");
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.cview().m_screen, kScreenStart);
+    EXPECT_FALSE(w.menuBar()->isVisible());
+    EXPECT_FALSE(w.toolbar(128)->isVisible());
+    EXPECT_FALSE(w.statusBarXP()->isVisible());
+    SaveShot(w, "start_page");
+
+    QTest::mousePress(w.view(), Qt::LeftButton, {}, QPoint(872, 642) - w.view()->pos() + QPoint(0, 0));
+    QTest::mouseRelease(w.view(), Qt::LeftButton, {}, QPoint(872, 642) - w.view()->pos() + QPoint(0, 0));
+    QApplication::processEvents();
+    // The start page sits at the window's top left before any bar exists.
+    ASSERT_EQ(w.cview().m_screen, kScreenIdentify);
+    EXPECT_TRUE(w.menuBar()->isVisible());
+    EXPECT_EQ(w.menuBar()->actions().size(), 7);
+    EXPECT_TRUE(w.toolbar(128)->isVisible());
+    EXPECT_TRUE(w.toolbar(315)->isVisible());
+    EXPECT_TRUE(w.statusBarXP()->isVisible());
+    EXPECT_FALSE(w.toolbar(312)->isVisible());
+    EXPECT_FALSE(w.handbookBar()->isVisible());
+    EXPECT_EQ(w.statusBarXP()->paneCount(), 4);
+    SaveShot(w, "resistor_screen");
+
+    // "Транзисторы" from the menu "Элементы".
+    ASSERT_NE(w.menuAction(181), nullptr);
+    w.menuAction(181)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.cview().m_kind, kKindTransistor);
+    EXPECT_TRUE(w.toolbar(211)->isVisible());
+    EXPECT_FALSE(w.toolbar(128)->isVisible());
+    EXPECT_TRUE(w.menuAction(181)->isChecked());
+    SaveShot(w, "transistor_screen");
+
+    w.RunCommand(254);
+    EXPECT_TRUE(w.toolbar(255)->isVisible());
+    EXPECT_FALSE(w.toolbar(211)->isVisible());
+    w.RunCommand(204);
+    EXPECT_TRUE(w.toolbar(314)->isVisible());
+    EXPECT_TRUE(w.handbookBar()->isVisible());
+    EXPECT_TRUE(w.toolbar(315)->isVisible());
+    w.RunCommand(204);
+    EXPECT_TRUE(w.toolbar(255)->isVisible());
+    EXPECT_FALSE(w.handbookBar()->isVisible());
+    w.RunCommand(142);
+    EXPECT_TRUE(w.toolbar(128)->isVisible());
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(MainWindow, AStartPageSwitchedOffIsLeftBeforeTheFirstPaint) {
+    testdata::DataFolder data;
+    {
+        CRalvikView v;
+        v.PreCreateWindow();
+        platform::RecordingDC dc;
+        v.OnCreate(dc);
+        v.m_startPageSwitch = 0;
+        v.SaveSettings();
+    }
+    MainWindow w;
+    EXPECT_EQ(w.cview().m_screen, kScreenStart);
+    w.show();
+    EXPECT_EQ(w.cview().m_screen, kScreenIdentify) << "left at the show, before a paint";
+    QApplication::processEvents();
+    EXPECT_TRUE(w.toolbar(128)->isVisible());
+    w.view()->RenderCanvas();
+    EXPECT_EQ(w.view()->canvas().pixelColor(450, 600), QColor(255, 255, 255));
+}
+
+TEST(AboutBox, TextsHeaderRuleAndLinks) {
+    testdata::DataFolder data;
+    RecordingHost host;
+    CAboutDlg dlg;
+    const std::string path = LanguageFilePath();
+    EXPECT_EQ(dlg.ControlText(1041).toStdString(), ReadLangString(path, "DLG_ABOUTPROGRAM", "STATIC1") + " 9.6");
+    EXPECT_EQ(dlg.ControlText(1042).toStdString(), ReadLangString(path, "DLG_ABOUTPROGRAM", "STATIC2"));
+    EXPECT_EQ(dlg.Button(1015)->toolTip(), "E-MAIL");
+    EXPECT_EQ(dlg.size(), QSize(439, 477));
+    const QImage header = dlg.HeaderImage();
+    EXPECT_EQ(header.pixelColor(5, 60), QColor(255, 69, 5));
+    const int w = dlg.width(), h = w / 2, q = h / 2, e = q / 2;
+    EXPECT_EQ(header.pixelColor(h + 3, 60), QColor(20, 160, 0));
+    EXPECT_EQ(header.pixelColor(h + q + 3, 60), QColor(240, 197, 19));
+    EXPECT_EQ(header.pixelColor(h + q + e + 23, 60), QColor(42, 106, 255));
+    EXPECT_EQ(header.pixelColor(w - 2, 60), QColor(42, 106, 255));
+    EXPECT_EQ(header.pixelColor(300, 30), QColor(255, 255, 255));
+    dlg.show();
+    QApplication::processEvents();
+    SaveShot(dlg, "about_box");
+
+    // No address set: the links open nothing.
+    dlg.OnEmail();
+    dlg.OnWebSite();
+    EXPECT_TRUE(host.urls.empty());
+    platform::GetUserStore().CreateKey(platform::kSettingsKey);
+    platform::GetUserStore().WriteValue(platform::kSettingsKey, kMakerMailSetting, "autor@example.org");
+    platform::GetUserStore().WriteValue(platform::kSettingsKey, kMakerSiteSetting, "javascript:alert(1)");
+    platform::GetUserStore().WriteValue(platform::kSettingsKey, kMakerForumSetting, "https://example.org/forum");
+    dlg.OnEmail();
+    dlg.OnWebSite();
+    dlg.OnForum();
+    ASSERT_EQ(host.urls.size(), 2u);
+    EXPECT_EQ(host.urls[0].rfind("mailto:autor@example.org?subject=", 0), 0u);
+    EXPECT_NE(host.urls[0].find("9.6"), std::string::npos) << "the about box's subject carries the version";
+    EXPECT_EQ(host.urls[1], "https://example.org/forum");
+
+    CInfoReklama advert;
+    advert.OnMailAdvertising();
+    ASSERT_EQ(host.urls.size(), 3u);
+    EXPECT_EQ(host.urls[2].find("9.6"), std::string::npos) << "the advertising subject has no version";
+    advert.show();
+    QApplication::processEvents();
+    SaveShot(advert, "advert_info");
+    CRekRadioliga magazine;
+    magazine.show();
+    QApplication::processEvents();
+    SaveShot(magazine, "advert_magazine");
+    EXPECT_EQ(magazine.SiteButton()->toolTip(), "Сайт журнала");
+}
+
+TEST(Links, OnlyPlainAddressesBecomeLinks) {
+    EXPECT_EQ(MailUrl("a@b.org", "x y"), "mailto:a@b.org?subject=x%20y");
+    EXPECT_EQ(MailUrl("a@b.org"), "mailto:a@b.org");
+    for (const char* bad : {"", "a", "a@b", "a@b.org?cc=x@y.z", "a b@c.org", "@b.org"}) EXPECT_EQ(MailUrl(bad), "") << bad;
+    EXPECT_EQ(WebUrl("http://example.org/"), "http://example.org/");
+    for (const char* bad : {"", "file:///etc/passwd", "ftp://x.org", "http://a b", "https://"}) EXPECT_EQ(WebUrl(bad), "") << bad;
+}

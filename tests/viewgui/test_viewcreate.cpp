@@ -1,0 +1,161 @@
+// The view's creation, start page and paint dispatch, driven on a recording device context.
+#include <gtest/gtest.h>
+
+#include "datafolder.h"
+#include "platform/notifier.h"
+#include "platform/recording_dc.h"
+#include "view/ralvikview.h"
+#include "view/settings.h"
+
+using namespace ralvik;
+using platform::CPoint;
+using platform::RecordingDC;
+using platform::RGB;
+
+namespace {
+
+void Create(CRalvikView& v) {
+    v.PreCreateWindow();
+    RecordingDC window;
+    v.OnCreate(window);
+}
+
+void Click(CRalvikView& v, CPoint p) {
+    v.OnMouseMove(0, p);
+    v.OnLButtonDown(1, p);
+    v.OnLButtonUp(0, p);
+}
+
+}  // namespace
+
+TEST(StartPage, IsShownOnAFirstStartWithItsTextsAndButtons) {
+    testdata::DataFolder data;
+    platform::RecordingNotifier notifier;
+    CRalvikView v;
+    Create(v);
+    ASSERT_EQ(v.m_screen, kScreenStart);
+    EXPECT_EQ(v.m_startCheckButton.state, kCheckOn);
+
+    RecordingDC dc;
+    v.OnDraw(dc);
+    EXPECT_EQ(dc.FillColourAt(400, 300), RGB(0, 0, 190));
+    EXPECT_EQ(dc.FillColourAt(5, 5), RGB(0, 51, 153));
+    // The version under the logo: y = 330 + the 48-pixel font's height.
+    EXPECT_EQ(dc.TextAt(120, 330 + 48), "9.6");
+    // The check box's caption two box widths right of it, and the first lead line of Russian.lng.
+    EXPECT_EQ(dc.TextAt(316, 575), v.m_texts["DISP_UNDER_FOLL_START"]);
+    EXPECT_FALSE(v.m_texts["DISP_UNDER_FOLL_START"].empty());
+    EXPECT_EQ(dc.TextAt(70, 330 + 48 + 36 + 20), v.m_texts["determination"]);
+    const auto* next = dc.FindPicture("235.bmp");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->dest, platform::CRect(860, 630, 884, 654));
+    const auto* check = dc.FindPicture("415.bmp");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->dest.left, 290);
+    EXPECT_EQ(check->dest.top, 577);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(StartPage, UntickedAndLeftItOpensTheIdentificationScreenAtTheNextStart) {
+    testdata::DataFolder data;
+    {
+        CRalvikView v;
+        Create(v);
+        RecordingDC dc;
+        v.OnDraw(dc);
+        Click(v, {296, 583});  // the check box
+        EXPECT_EQ(v.m_startCheckButton.state, kCheckOffHover);
+        Click(v, {872, 642});  // next
+        EXPECT_EQ(v.m_screen, kScreenIdentify);
+        EXPECT_EQ(v.m_startPageSwitch, 0);
+        EXPECT_EQ(v.m_nextButton.left, 743);
+        EXPECT_EQ(v.m_backButton.state, kButtonDisabled);
+        EXPECT_EQ(LoadSettingsFile(data.Path("Ralvik.ini")).values.startPage, 0);
+    }
+    CRalvikView v;
+    Create(v);
+    EXPECT_EQ(v.m_startCheckButton.state, kCheckOff);
+    // Left before the first paint, so no paint ever changes the screen.
+    v.OnInitialUpdate();
+    EXPECT_EQ(v.m_screen, kScreenIdentify);
+    RecordingDC dc;
+    v.OnDraw(dc);
+    EXPECT_EQ(dc.FillColourAt(500, 690), RGB(255, 255, 255));
+    EXPECT_EQ(dc.FillColourAt(100, 10), RGB(0, 0, 190)) << "the resistor screen's caption bar";
+    EXPECT_EQ(v.m_kind, kKindResistor);
+}
+
+TEST(StartPage, LeadLinesFollowTheLanguageFileExactly) {
+    const struct {
+        const char* file;
+        int determinationX;  // -1: the lines are not drawn
+        int ralvikX;
+    } cases[] = {{"English.lng", 60, 50}, {"Ukrainian.lng", 60, 1}, {"english.lng", -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testdata::DataFolder data(c.file);
+        CRalvikView v;
+        Create(v);
+        RecordingDC dc;
+        v.OnDraw(dc);
+        const int y = 330 + 48 + 36 + 20;
+        EXPECT_EQ(dc.TextAt(120, 330 + 48), "9.6");
+        if (c.determinationX < 0) {
+            EXPECT_FALSE(dc.HasText("+"));
+        } else {
+            EXPECT_TRUE(dc.TextAt(c.determinationX, y).has_value());
+            EXPECT_TRUE(dc.TextAt(c.ralvikX, y + 2 * 22).has_value());
+            EXPECT_EQ(dc.TextAt(130, y + 4 * 22), "+");
+        }
+    }
+}
+
+TEST(Paint, CaptionBarAndLabelBox) {
+    testdata::DataFolder data;
+    CRalvikView v;
+    Create(v);
+    RecordingDC dc;
+    v.DrawCaptionBar(dc, 16, 0, 0, "Заголовок", 12, "GREEN");
+    EXPECT_EQ(dc.FillColourAt(909, 19), RGB(0, 170, 0));
+    EXPECT_FALSE(dc.FillColourAt(5, 20).has_value());
+    ASSERT_EQ(dc.TextAt(12, 1), "Заголовок");
+    EXPECT_EQ(dc.FindText("Заголовок")->colour, RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+    v.DrawLabelBox(dc, 16, 0, 0);
+    EXPECT_EQ(dc.FillColourAt(700, 55), RGB(192, 192, 192));
+    EXPECT_EQ(dc.TextAt(659, 48), v.m_texts["typebody"]);
+}
+
+TEST(Paint, PaletteBrushesCarryTheSystemColours) {
+    CRalvikView v;
+    const struct {
+        void (CRalvikView::*set)(int);
+        int index;
+        platform::COLORREF colour;
+    } cases[] = {
+        {&CRalvikView::SetBrushRez, 1, RGB(149, 149, 0)},      {&CRalvikView::SetBrushRez, 8, RGB(0, 128, 255)},
+        {&CRalvikView::SetBrushDsv, 0, RGB(0, 0, 255)},        {&CRalvikView::SetBrushTranz4, 12, RGB(100, 132, 15)},
+        {&CRalvikView::SetBrushTranz2, 9, RGB(244, 183, 94)},  {&CRalvikView::SetBrushSod, 4, RGB(192, 192, 192)},
+    };
+    for (const auto& c : cases) {
+        (v.*c.set)(c.index);
+        EXPECT_EQ(v.m_paletteBrush.kind, platform::Brush::Solid);
+        EXPECT_EQ(v.m_paletteBrush.colour, c.colour);
+    }
+    v.SetBrushRez(12);
+    EXPECT_EQ(v.m_paletteBrush.kind, platform::Brush::Null);
+}
+
+TEST(Pictures, DataPathsAndTheMarkingPictureRules) {
+    testdata::DataFolder data;
+    CRalvikView v;
+    Create(v);
+    EXPECT_EQ(v.MakeDataPath("Graf", "scroll.bmp"), data.dir() + "/Graf/scroll.bmp");
+    ASSERT_NE(v.GrafPicture("scroll.bmp"), nullptr);
+    EXPECT_EQ(v.GrafPicture("scroll.bmp")->height, 363);
+    EXPECT_EQ(v.m_nextButton.width, 24);
+    EXPECT_EQ(v.m_upArrow.height, 17);
+    EXPECT_EQ(v.m_logo.width, 262);
+    EXPECT_EQ(v.m_logo.height, 282);
+    EXPECT_EQ(v.m_separator.height, 400);
+}
