@@ -49,6 +49,13 @@ QPushButton* PlaceOk(QDialog* dialog, int x, int y, int w, int h) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The templates' font, MS Shell Dlg 8: an 11-pixel sans face, so the statics fit their boxes.
+QFont DialogFont() {
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    return f;
+}
+
 }  // namespace
 
 QRect DialogUnitsToPixels(int x, int y, int width, int height) {
@@ -58,6 +65,7 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // A modal frame without a caption bar.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFont(DialogFont());
     setFixedSize(DialogUnitsToPixels(0, 0, 293, 294).size());
     m_clientWidth = width();
     m_headerBitmap = platform::LoadResourceBitmap(282);
@@ -156,6 +164,7 @@ void CAboutDlg::OnForum() { OpenLink(WebUrl(ReadAddressSetting(kMakerForumSettin
 
 CInfoReklama::CInfoReklama(QWidget* parent) : QDialog(parent) {
     setWindowTitle(advert::kInfoReklamaCaption);
+    setFont(DialogFont());
     setFixedSize(DialogUnitsToPixels(0, 0, 299, 242).size());
     auto* logo = new QLabel(this);
     if (const auto pic = platform::LoadResourceBitmap(270)) logo->setPixmap(QPixmap::fromImage(platform::PictureToImage(*pic)));
@@ -174,6 +183,7 @@ void CInfoReklama::OnMailAdvertising() {
 
 CRekRadioliga::CRekRadioliga(QWidget* parent) : QDialog(parent) {
     setWindowTitle(advert::kRekRadioligaCaption);
+    setFont(DialogFont());
     setFixedSize(DialogUnitsToPixels(0, 0, 361, 206).size());
     auto* cover = new QLabel(this);
     if (const auto pic = platform::LoadResourceBitmap(428)) cover->setPixmap(QPixmap::fromImage(platform::PictureToImage(*pic)));
