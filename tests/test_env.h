@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ralvik_test {
 
@@ -14,9 +15,12 @@ inline void SetUpTestEnvironment() {
     setenv("RALVIK_SOURCE", RALVIK_SOURCE_DIR, 0);
 #endif
 #ifdef RALVIK_TEST_XDG
-    // The per-user store of a test run never touches the user's own.
+    // The per-user store of a test run never touches the user's own, and CTest runs the cases
+    // of one binary side by side: each process gets a folder of its own.
     ::mkdir(RALVIK_TEST_XDG, 0700);
-    setenv("XDG_CONFIG_HOME", RALVIK_TEST_XDG, 1);
+    const std::string mine = std::string(RALVIK_TEST_XDG) + "/" + std::to_string(::getpid());
+    ::mkdir(mine.c_str(), 0700);
+    setenv("XDG_CONFIG_HOME", mine.c_str(), 1);
 #endif
 }
 
