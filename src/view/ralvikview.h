@@ -538,6 +538,37 @@ public:
     void PickSodKey(unsigned flags, int x, int y);
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
     void HoverSodScreen(unsigned flags, int x, int y);
+
+    // --- resistor screens
+    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click. A refused
+    // colour or symbol beeps and keeps the mark position.
+    void PickResistorColour(unsigned flags, int x, int y);
+    // The digit of the hovered band colour: black..white give 0..9; silver, gold, no cell and
+    // black at mark position 0 give -1.
+    double ColourDigit() const;
+    // The result text of a complete colour-band marking.
+    void FormatBandResistance();
+    void DrawResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    // The value of the hovered code keypad cell (digits 0..9, -1 for a letter, which goes into
+    // the keypad letter instead, or for a refused symbol).
+    double CodeSymbolValue(int letterRefused, int digitRefused);
+    // The result text of a complete code marking (4K7 and its tolerance letter).
+    void FormatCodeResistance();
+    void DrawResistorCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    // count blank keypad cells (white, black 1-pixel frame shared with the neighbour) downwards
+    // from (x, y); memoryDc, lineHeight, offset and flag are not used.
+    void DrawKeypadColumn(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag, int x,
+                          int y, int count) const;
+    // Chip resistors (BOURNS and Philips codes): the left click and the value.
+    void PickChipResistorCode(unsigned flags, int x, int y);
+    void CalcChipValue();
+    void DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
+    void OnReverseConversion();
+    // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).
+    void RegisterResistorCommands(platform::CommandTarget& target);
+    // The code branch of PickResistorColour (standard 5).
+    void PickResistorCodeKey(int x, int y);
 };
 
 }  // namespace ralvik
