@@ -12,6 +12,7 @@
 #include "app/qthost.h"
 #include "app/toolbars.h"
 #include "calc/dialogregistry.h"
+#include "marking/qt/obpreobr_dialog.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     RegisterShellDialogs();
     RegisterCalcDialogs();
     RegisterReferenceDialogs();
+    RegisterResistorDialogs();
     m_host = std::make_unique<QtHost>(
         this, [this] { if (m_viewWidget) m_viewWidget->update(); }, [this] { m_frame->ActivateFrame(-1); });
 
@@ -77,6 +79,7 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     CreateBars();
 
     m_view->RegisterCommands(m_viewCommands);
+    m_view->RegisterResistorCommands(m_viewCommands);
     RegisterHandbookFallback();
     m_appCommands.OnCommand(kAppExit, [this] { close(); });
     m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });

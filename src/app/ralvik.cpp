@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/ralvikdoc.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/notifier.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
@@ -59,7 +60,7 @@ int CRalvikApp::Run() {
     return m_exitCode;
 }
 
-void CRalvikApp::OnAppAbout() {}
+void CRalvikApp::OnAppAbout() { platform::GetHost().RunDialog("CAboutDlg"); }
 
 int RunRalvik(int argc, char** argv) {
     CRalvikApp app(argc, argv);
