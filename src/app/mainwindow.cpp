@@ -218,7 +218,6 @@ void MainWindow::FillMenu(QMenu* menu, const std::vector<platform::MenuItem>& it
         case platform::MenuItem::Command: {
             const unsigned id = item.id;
             QAction* action = menu->addAction(MenuText(item.caption));
-            action->setCheckable(true);
             connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
             connect(action, &QAction::hovered, this, [this, id] { ShowPrompt(id); });
             m_menuActions[id] = action;
@@ -259,7 +258,11 @@ void MainWindow::UpdateCommandStates() {
         };
         const auto range = m_toolActions.equal_range(id);
         for (auto it = range.first; it != range.second; ++it) apply(it->second);
-        if (QAction* a = menuAction(id)) apply(a);
+        if (QAction* a = menuAction(id)) {
+            // A menu item shows a check mark only while it is checked, as the system menus do.
+            a->setCheckable(ui.checked);
+            apply(a);
+        }
     }
     m_updating = false;
 }
