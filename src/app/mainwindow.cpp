@@ -80,6 +80,7 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
 
     m_view->RegisterCommands(m_viewCommands);
     m_view->RegisterResistorCommands(m_viewCommands);
+    m_view->RegisterParameterCommands(m_viewCommands);
     RegisterHandbookFallback();
     m_appCommands.OnCommand(kAppExit, [this] { close(); });
     m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });

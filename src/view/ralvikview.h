@@ -569,6 +569,21 @@ public:
     void RegisterResistorCommands(platform::CommandTarget& target);
     // The code branch of PickResistorColour (standard 5).
     void PickResistorCodeKey(int x, int y);
+
+    // --- parameters sheet
+    // "Параметры" (33010): opens the sheet with the view's settings and the stored language
+    // name; OK goes to ApplyParameters, anything else changes nothing.
+    void OnParameters();
+    // Disabled in handbook mode (kind 9).
+    void OnUpdateParameters(platform::CmdUI& ui) const;
+    // What OK applies: a changed language (exact comparison) is stored, the view's texts are
+    // reloaded without a repaint and the frame is activated again, which translates it; the
+    // switches, proxy and grouping option are taken over; the handbook's default category
+    // follows the grouping option; the favourites are reread from Ralvik.ini and the whole
+    // archive is written.
+    void ApplyParameters(const struct ParametersExchange& values);
+    // Wires 33010 and its state into target.
+    void RegisterParameterCommands(platform::CommandTarget& target);
 };
 
 }  // namespace ralvik

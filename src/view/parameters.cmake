@@ -1,0 +1,11 @@
+# The Parameters sheet (command 33010): its logic in the core, its pages in the Qt layer.
+target_sources(ralvik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/parameters.h ${CMAKE_CURRENT_LIST_DIR}/parameters.cpp
+)
+if(TARGET ralvik_gui)
+  target_sources(ralvik_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/paramsheet.h ${CMAKE_CURRENT_LIST_DIR}/qt/paramsheet.cpp
+  )
+  # Every program of the Qt layer registers the sheet by compiling this file in.
+  target_sources(ralvik_gui INTERFACE ${CMAKE_CURRENT_LIST_DIR}/qt/paramsheet_register.cpp)
+endif()
