@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "handbook/recordstore.h"
 #include "platform/archive.h"
@@ -150,14 +153,62 @@ TEST_F(ShippedBases, EverySubgroupOfTheBarHasRecords) {
     using S = SwitchRecord;
     for (const char* k : {"DIP", "KLAV"}) EXPECT_TRUE(Any<S>(store.Perekl(), [&](const S& r) { return r[4] == k; })) << k;
     using M = MicrocircuitRecord;
-    // Groups without a record yet: MS_DIGITAL_DC_MUSE_NTSC, MS_KSY, MS_PDSK, MS_IVS.
+    // The group without a record yet: MS_DIGITAL_DC_MUSE_NTSC.
     for (const char* g : {"MS_VD", "MS_DC_PAL", "MS_DC_SECAM", "MS_DIGITAL_DC_SECAM", "MS_DC_NTSC", "MS_DC_PAL_NTSC",
-                          "MS_KSC", "MS_S_CPU", "MS_OUT_K", "MS_IN_IK", "MS_OUT_IK", "MS_SU_IIP_MT",
+                          "MS_KSY", "MS_KSC", "MS_S_CPU", "MS_OUT_K", "MS_IN_IK", "MS_OUT_IK", "MS_SU_IIP_MT",
                           "MS_DIG_LINE_DEL_FROM_1_STR", "MS_UNCH", "MS_SDZS", "MS_PVS", "MS_PAS", "MS_PAVS", "MS_PRGB",
-                          "MS_DAC", "MS_ADC", "MS_PRG_SCHET"})
+                          "MS_PDSK", "MS_IVS", "MS_DAC", "MS_ADC", "MS_PRG_SCHET"})
         EXPECT_TRUE(Any<M>(store.Ms(), [&](const M& r) { return r.texts[3] == g; })) << g;
     EXPECT_GT(store.GetKorpusCount(), 0);
     EXPECT_GT(store.GetVarCount(), 0);
+}
+
+namespace {
+template <class Record>
+void ExpectUniqueNames(const DanDatabase<Record>& db) {
+    std::set<std::string> seen;
+    for (const auto& r : db.records)
+        EXPECT_TRUE(seen.insert(r->Name()).second) << InfoOf(KindOfRecord<Record>()).fileName << ": " << r->Name();
+}
+// A number as the pages show it ("4.7", "-5.2"), or nullopt for a range or an empty text.
+std::optional<double> Number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    return v;
+}
+}  // namespace
+
+// A second record of one name would never be reached by the finds, and limits that do not hold
+// their nominal value are a typing slip in the sources.
+TEST_F(ShippedBases, NamesAreUniqueAndLimitsHoldTheNominal) {
+    ExpectUniqueNames(store.Tranz());
+    ExpectUniqueNames(store.Diod());
+    ExpectUniqueNames(store.Stab());
+    ExpectUniqueNames(store.Var());
+    ExpectUniqueNames(store.Stabiliz());
+    ExpectUniqueNames(store.Korpus());
+    ExpectUniqueNames(store.DergPred());
+    ExpectUniqueNames(store.Optp());
+    ExpectUniqueNames(store.FotoAlem());
+    ExpectUniqueNames(store.Ms());
+    ExpectUniqueNames(store.Pin());
+    ExpectUniqueNames(store.Perekl());
+    for (const auto& r : store.Stab().records) {
+        const auto nom = Number((*r)[ZenerRecord::kUzNom]), lo = Number((*r)[ZenerRecord::kUzMin]),
+                   hi = Number((*r)[ZenerRecord::kUzMax]);
+        if (nom && lo) EXPECT_LT(*lo, *nom) << r->Name();
+        if (nom && hi) EXPECT_GT(*hi, *nom) << r->Name();
+    }
+    for (const auto& r : store.Var().records) {
+        const auto lo = Number((*r)[VaricapRecord::kCMin]), hi = Number((*r)[VaricapRecord::kCMax]);
+        if (lo && hi) EXPECT_LT(*lo, *hi) << r->Name();
+    }
+    for (const auto& r : store.Stabiliz().records) {
+        const auto lo = Number((*r)[RegulatorRecord::kUoutMin]), hi = Number((*r)[RegulatorRecord::kUoutMax]);
+        if (lo && hi) EXPECT_LT(std::abs(*lo), std::abs(*hi)) << r->Name();
+    }
 }
 
 // The types of the colour-code tables (Base/Diod.cod, Stab.cod, Var.cod) lead to their records.
