@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
 #include "ui/statusbarxp.h"
+#include "view/qt/paramsheet.h"
 #include "view/ralvikview.h"
 #include "view/viewwidget.h"
 
@@ -60,6 +61,7 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     RegisterCalcDialogs();
     RegisterReferenceDialogs();
     RegisterResistorDialogs();
+    RegisterParameterDialogs();
     m_host = std::make_unique<QtHost>(
         this, [this] { if (m_viewWidget) m_viewWidget->update(); }, [this] { m_frame->ActivateFrame(-1); });
 
@@ -194,6 +196,9 @@ void MainWindow::SyncBars() {
 
 void MainWindow::RebuildMenu() {
     m_builtMenuGeneration = m_frame->menuGeneration();
+    // clear() only removes the actions: the popups it made are deleted here.
+    for (QAction* action : menuBar()->actions())
+        if (QMenu* popup = action->menu()) popup->deleteLater();
     menuBar()->clear();
     m_menuActions.clear();
     const platform::Menu* menu = m_frame->menu();

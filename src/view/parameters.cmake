@@ -6,6 +6,4 @@ if(TARGET ralvik_gui)
   target_sources(ralvik_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt/paramsheet.h ${CMAKE_CURRENT_LIST_DIR}/qt/paramsheet.cpp
   )
-  # Every program of the Qt layer registers the sheet by compiling this file in.
-  target_sources(ralvik_gui INTERFACE ${CMAKE_CURRENT_LIST_DIR}/qt/paramsheet_register.cpp)
 endif()
