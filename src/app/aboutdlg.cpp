@@ -1,5 +1,7 @@
 #include "app/aboutdlg.h"
 
+#include <algorithm>
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +29,10 @@ QLabel* PlaceStatic(QWidget* parent, int x, int y, int w, int h, const QString& 
     auto* label = new QLabel(text, parent);
     label->setGeometry(DialogUnitsToPixels(x, y, w, h).adjusted(0, -2, 0, 2));
     label->setWordWrap(h > 10);
+    // A one-line static whose text is a few pixels wider than its template box (Liberation
+    // Sans runs wider than the template's font) grows to the right rather than cutting it off.
+    if (!label->wordWrap())
+        label->resize(std::max(label->width(), label->fontMetrics().horizontalAdvance(text) + 1), label->height());
     return label;
 }
 

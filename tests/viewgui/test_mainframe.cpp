@@ -231,6 +231,25 @@ TEST(AboutBox, TextsHeaderRuleAndLinks) {
     EXPECT_EQ(magazine.SiteButton()->toolTip(), "Сайт журнала");
 }
 
+TEST(AboutBox, OneLineStaticsOfTheThreeDialogsShowTheirWholeText) {
+    // A static one text line high (8 dialog units) must hold its text in the dialog's font;
+    // the taller statics of the magazine advert wrap.
+    testdata::DataFolder data;
+    CAboutDlg about;
+    CInfoReklama advertisers;
+    CRekRadioliga magazine;
+    for (QDialog* dlg : std::initializer_list<QDialog*>{&about, &advertisers, &magazine}) {
+        int checked = 0;
+        for (QLabel* label : dlg->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull()) continue;
+            ++checked;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << dlg->metaObject()->className() << ": " << label->text().toStdString();
+        }
+        EXPECT_GT(checked, 0) << dlg->metaObject()->className();
+    }
+}
+
 TEST(Links, OnlyPlainAddressesBecomeLinks) {
     EXPECT_EQ(MailUrl("a@b.org", "x y"), "mailto:a@b.org?subject=x%20y");
     EXPECT_EQ(MailUrl("a@b.org"), "mailto:a@b.org");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/toolbars.h"
@@ -81,4 +82,27 @@ TEST(MainPictures, ButtonStatesLookApart) {
     EXPECT_EQ(strip.pixelColor(0, 100), QColor(160, 160, 160));
     EXPECT_EQ(strip.pixelColor(5, 5), QColor(255, 255, 255));
     EXPECT_EQ(strip.pixelColor(5, 6), QColor(236, 233, 216));
+}
+
+TEST(MainPictures, StandardLabelsFitTheirButtons) {
+    // "ГОСТ" and "CGW" on the resistor toolbar (buttons 6 and 8): every letter drawn, none cut
+    // off at the image's edge.
+    const QImage strip = Res("Res/128.bmp");
+    const struct {
+        int button;
+        QColor ink;
+        int minColumns;
+    } cases[] = {{6, QColor(0, 0, 160), 12}, {8, QColor(0, 110, 0), 11}};
+    for (const auto& c : cases) {
+        int first = 16, last = -1;
+        for (int x = 0; x < 16; ++x)
+            for (int y = 0; y < 15; ++y)
+                if (strip.pixelColor(c.button * 16 + x, y) == c.ink) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        EXPECT_GE(first, 1) << "button " << c.button;
+        EXPECT_LE(last, 14) << "button " << c.button;
+        EXPECT_GE(last - first + 1, c.minColumns) << "button " << c.button;
+    }
 }

@@ -1,6 +1,9 @@
 // The view's creation, start page and paint dispatch, driven on a recording device context.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <vector>
+
 #include "datafolder.h"
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
@@ -107,6 +110,51 @@ TEST(StartPage, LeadLinesFollowTheLanguageFileExactly) {
             EXPECT_TRUE(dc.TextAt(c.ralvikX, y + 2 * 22).has_value());
             EXPECT_EQ(dc.TextAt(130, y + 4 * 22), "+");
         }
+    }
+}
+
+TEST(StartPage, TextsOfEachShippedLanguageFitTheirColumns) {
+    // The six lead lines stand left of the separator at x 280, the news lines and the check
+    // box's caption inside the canvas, measured in the fonts the page draws them with.
+    struct Lead {
+        const char* key;
+        int x;
+    };
+    const struct {
+        const char* file;
+        std::vector<Lead> lead;
+    } cases[] = {
+        {"Russian.lng", {{"determination", 70}, {"elementreaon", 30}, {"ralvik", 25}, {"marking", 70},
+                         {"referencebook", 70}}},
+        {"English.lng", {{"determination", 60}, {"elementreaon", 52}, {"ralvik", 50}, {"marking", 90},
+                         {"referencebook", 50}}},
+        {"Ukrainian.lng", {{"determination", 60}, {"elementreaon", 52}, {"ralvik", 1}, {"marking", 90},
+                           {"referencebook", 90}}},
+    };
+    QImage image(CRalvikView::kCanvasWidth, CRalvikView::kCanvasHeight, QImage::Format_RGB32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testdata::DataFolder data(c.file);
+        CRalvikView v;
+        Create(v);
+        platform::QtCanvasDC dc(image);
+        dc.SelectFont(platform::Font{"Arial", 22, 700});
+        for (const auto& line : c.lead) {
+            const std::string& text = v.m_texts[line.key];
+            EXPECT_FALSE(text.empty()) << line.key;
+            EXPECT_LT(line.x + dc.GetTextExtent(text).cx, 280) << line.key << ": " << text;
+        }
+        dc.SelectFont(platform::SystemFont());
+        EXPECT_LT(316 + dc.GetTextExtent(v.m_texts["DISP_UNDER_FOLL_START"]).cx, CRalvikView::kCanvasWidth);
+        for (int block = 1; block <= 5; ++block) {
+            EXPECT_LT(321 + dc.GetTextExtent(v.m_texts.NewsTitle(block)).cx, CRalvikView::kCanvasWidth - 5) << block;
+            for (int k = 1; k <= 7; ++k)
+                EXPECT_LT(340 + dc.GetTextExtent(v.m_texts.NewsLine(block, k)).cx, CRalvikView::kCanvasWidth - 5)
+                    << block << "." << k;
+        }
+        dc.SelectFont(platform::Font{"Arial", 22, 700});
+        const int header = dc.GetTextExtent(v.m_texts["newpossibilities"]).cx;
+        EXPECT_GT(CRalvikView::kCanvasWidth - header - 15 - 5 - 24, 290) << "the header clears the news column";
     }
 }
 

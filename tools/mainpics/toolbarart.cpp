@@ -1,5 +1,6 @@
 // One 16 x 15 image per toolbar command, on the strips' mask colour RGB(192,192,192).
 #include <QFont>
+#include <cstring>
 #include <QPainter>
 #include <QPainterPath>
 #include <vector>
@@ -167,12 +168,74 @@ void Arrow(QPainter& p, const QPoint& from, const QPoint& to, const QColor& c) {
         p.drawPolygon(QPolygon({to + QPoint(0, sy), to + QPoint(-3, -2 * sy), to + QPoint(3, -2 * sy)}));
 }
 
-// A framed text block: the standards and the reference tables.
+// A 5-pixel-high font for labels of three and four characters: no outline font stays legible
+// at that size, and "ГОСТ" or "0805" must fit 16 pixels. Each glyph is its rows, '#' set.
+struct PixelGlyph {
+    QChar c;
+    const char* rows[5];
+};
+const PixelGlyph kPixelGlyphs[] = {
+    {u'0', {"###", "#.#", "#.#", "#.#", "###"}}, {u'1', {".#", "##", ".#", ".#", ".#"}},
+    {u'2', {"##.", "..#", ".#.", "#..", "###"}}, {u'3', {"##.", "..#", ".#.", "..#", "##."}},
+    {u'4', {"#.#", "#.#", "###", "..#", "..#"}}, {u'5', {"###", "#..", "##.", "..#", "##."}},
+    {u'7', {"###", "..#", ".#.", ".#.", ".#."}}, {u'8', {"###", "#.#", "###", "#.#", "###"}},
+    {u'x', {"...", "#.#", ".#.", "#.#", "..."}}, {u'?', {"##.", "..#", ".#.", "...", ".#."}},
+    {u'C', {".##", "#..", "#..", "#..", ".##"}}, {u'G', {".##", "#..", "#.#", "#.#", ".##"}},
+    {u'W', {"#...#", "#...#", "#.#.#", "#.#.#", ".#.#."}}, {u'J', {"..#", "..#", "..#", "#.#", ".#."}},
+    {u'I', {"###", ".#.", ".#.", ".#.", "###"}}, {u'S', {".##", "#..", ".#.", "..#", "##."}},
+    {u'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+    {u'K', {"#.#", "#.#", "##.", "#.#", "#.#"}}, {u'E', {"###", "#..", "##.", "#..", "###"}},
+    {u'\u0413', {"##", "#.", "#.", "#.", "#."}},                 // Г
+    {u'\u041E', {".#.", "#.#", "#.#", "#.#", ".#."}},            // О
+    {u'\u0421', {".##", "#..", "#..", "#..", ".##"}},            // С
+    {u'\u0422', {"###", ".#.", ".#.", ".#.", ".#."}},            // Т
+};
+
+const PixelGlyph* FindPixelGlyph(QChar c) {
+    for (const auto& g : kPixelGlyphs)
+        if (g.c == c) return &g;
+    return nullptr;
+}
+
+// Width of text in the pixel font with one blank column between glyphs; -1 when a glyph is missing.
+int PixelTextWidth(const QString& text) {
+    int w = 0;
+    for (QChar c : text) {
+        const PixelGlyph* g = FindPixelGlyph(c);
+        if (!g) return -1;
+        w += static_cast<int>(std::strlen(g->rows[0])) + 1;
+    }
+    return w - 1;
+}
+
+void PixelText(QPainter& p, const QString& text, const QColor& ink, int x, int y) {
+    for (QChar c : text) {
+        const PixelGlyph* g = FindPixelGlyph(c);
+        const int w = static_cast<int>(std::strlen(g->rows[0]));
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < w; ++col)
+                if (g->rows[row][col] == '#') p.fillRect(x + col, y + row, 1, 1, ink);
+        x += w + 1;
+    }
+}
+
+// A framed text block: the standards and the reference tables. Labels of three or more
+// characters use the pixel font; one that is wider than the frame's inside drops the frame's sides.
 void Badge(QPainter& p, const QString& text, const QColor& back, const QColor& ink, int px = 7) {
-    p.setPen(kInk);
-    p.setBrush(back);
-    p.drawRect(0, 2, 15, 10);
-    Label(p, text, ink, px, QRect(0, 2, 16, 11));
+    const int pixelWidth = text.size() >= 3 ? PixelTextWidth(text) : -1;
+    if (pixelWidth > 14) {
+        p.fillRect(0, 2, 16, 11, back);
+        p.fillRect(0, 2, 16, 1, kInk);
+        p.fillRect(0, 12, 16, 1, kInk);
+    } else {
+        p.setPen(kInk);
+        p.setBrush(back);
+        p.drawRect(0, 2, 15, 10);
+    }
+    if (pixelWidth > 0)
+        PixelText(p, text, ink, (16 - pixelWidth) / 2, 5);
+    else
+        Label(p, text, ink, px, QRect(0, 2, 16, 11));
 }
 
 }  // namespace
