@@ -95,12 +95,16 @@ void CRalvikView::DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int 
         if (p >= 0 && p <= 3)
             dc.FillRect(CRect{10 + 72 * p, 50, 82 + 72 * p, 84}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
     };
+    // Two in-house digits that number no E96 value take no multiplier letter: the letter column
+    // is blank then, and the chip shows no letter under the pointer either.
+    const bool noInHouseLetter = m_standard == kStdBourns && m_variant == kVarMarks3InHouse && p == 2 &&
+                                 Codes().E96CodeValue(m_slot[0].text + m_slot[1].text) < 0;
     // The code on the chip, white in the large font.
     auto drawCode = [&](std::initializer_list<std::pair<int, int>> places) {
         const platform::Font oldFont = dc.SelectFont(m_labelFont);
         dc.SetTextColor(RGB(255, 255, 255));
         for (const auto& [x, slot] : places) {
-            const std::string& text = m_slot[slot].text;
+            const std::string& text = noInHouseLetter && slot == 2 ? std::string("-") : m_slot[slot].text;
             if (!text.empty()) dc.TextOut(x, 353, text);
         }
         dc.SelectFont(oldFont);
@@ -123,8 +127,7 @@ void CRalvikView::DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int 
         } else if (m_variant == kVarMarks3InHouse) {
             dc.TextOut(10, 450, m_texts["MP_BOURNS_M3_IN"]);
             DrawKeypadColumn(dc, nullptr, h, offset, flag, 226, 84, 10);
-            // Two digits that number no E96 value take no multiplier letter.
-            if (p == 2 && Codes().E96CodeValue(m_slot[0].text + m_slot[1].text) < 0)
+            if (noInHouseLetter)
                 DrawKeypadColumn(dc, nullptr, h, offset, flag, 154, 84, 10);
             else
                 DrawImageAt(GrafPicture("DOP_CHIP_B.gif"), dc, 154, 84, platform::SRCCOPY);

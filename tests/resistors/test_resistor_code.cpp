@@ -227,6 +227,9 @@ TEST_F(ResistorScreenTest, InHouseCodeWithoutAnE96ValueIsRefusedAtItsLetter) {
         ClickKey(0, 9);
         ClickKey(1, second);
         EXPECT_EQ(view.m_markPos, 2);
+        // The letter under the pointer is not previewed on the chip: a click would refuse it.
+        Move(154 + 36, 84 + 19 * 2 + 9);
+        EXPECT_EQ(Paint().TextAt(67, 353), "-") << "9" << second;
         ClickKey(2, 2);
         EXPECT_EQ(notifier.beeps, 1) << "9" << second;
         EXPECT_EQ(view.m_markPos, 2);
