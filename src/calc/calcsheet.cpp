@@ -13,6 +13,7 @@
 #include "calc/calcpage.h"
 #include "calc/combinationpages.h"
 #include "calc/dialogregistry.h"
+#include "platform/notifier.h"
 
 namespace ralvik {
 namespace {
@@ -90,6 +91,12 @@ CCalcPage* CreateCalculatorPage(const std::string& key) {
     return it == PageFactories().end() || !it->second ? nullptr : it->second();
 }
 
+bool HasCalculatorPage(const std::string& key) {
+    if (!FindCalculatorByKey(key)) return false;
+    const auto it = PageFactories().find(key);
+    return it != PageFactories().end() && it->second;
+}
+
 void RegisterCombinationPages() {
     RegisterCalculatorPage("K_PAR_SR", [] { return new CCalcParSR; });
     RegisterCalculatorPage("K_POS_SR", [] { return new CCalcPosSR; });
@@ -120,6 +127,13 @@ void RunCalculatorCommand(QWidget* parent) {
             return ChooserResult{code, chooser.GetChosenKey()};
         },
         [parent](const std::string& key) {
+            if (!HasCalculatorPage(key)) {
+                // An empty sheet would leave the user guessing: say that this calculator is not
+                // there yet and offer the chooser again, as OK in a sheet does.
+                platform::MessageBox(ReadPageNotReadyText(LanguageFilePath()), kCalculatorSheetCaption,
+                                     platform::MB_ICONINFORMATION);
+                return kIdOk;
+            }
             CCalcSheet sheet(key, parent);
             return sheet.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
         });

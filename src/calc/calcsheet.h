@@ -39,6 +39,8 @@ using CalcPageFactory = std::function<CCalcPage*()>;
 void RegisterCalculatorPage(const std::string& key, CalcPageFactory factory);
 // The page of key, or nullptr for a key without a page (no row, or no page built).
 CCalcPage* CreateCalculatorPage(const std::string& key);
+// Whether key names a calculator whose page this program has.
+bool HasCalculatorPage(const std::string& key);
 // The pages of this folder: 1 to 4 and 9.
 void RegisterCombinationPages();
 
@@ -53,7 +55,8 @@ public:
     explicit CCalcSheet(const std::string& key, QWidget* parent = nullptr);
 };
 
-// The calculator command's cycle with parent as the dialogs' owner.
+// The calculator command's cycle with parent as the dialogs' owner. A calculator without a
+// page gets a short notice instead of an empty sheet, and the chooser comes back.
 void RunCalculatorCommand(QWidget* parent);
 
 }  // namespace ralvik

@@ -71,4 +71,14 @@ PageHeaderTexts ReadChooserHeaderTexts(const std::string& langPath) {
             ReadLangString(langPath, kCalculatorSection, "comment"), {}};
 }
 
+std::string ReadPageNotReadyText(const std::string& langPath) {
+    std::string text = ReadLangString(langPath, kCalculatorSection, kPageNotReadyKey);
+    // "Этот расчёт ещё не готов. Выберите другой расчёт."
+    if (text.empty())
+        text = "\u042d\u0442\u043e\u0442 \u0440\u0430\u0441\u0447\u0451\u0442 \u0435\u0449\u0451 "
+               "\u043d\u0435 \u0433\u043e\u0442\u043e\u0432. \u0412\u044b\u0431\u0435\u0440\u0438\u0442\u0435 "
+               "\u0434\u0440\u0443\u0433\u043e\u0439 \u0440\u0430\u0441\u0447\u0451\u0442.";
+    return text;
+}
+
 }  // namespace ralvik

@@ -60,4 +60,10 @@ PageHeaderTexts ReadPageHeaderTexts(int number, const std::string& langPath);
 // Chooser texts: logo and comment of DLG_CALCULATOR.
 PageHeaderTexts ReadChooserHeaderTexts(const std::string& langPath);
 
+// The notice shown instead of an empty sheet when the chosen calculator has no page in this
+// version: key notready of DLG_CALCULATOR, or a built-in Russian text when the language file
+// has none (an empty message box would tell the user nothing).
+inline constexpr const char* kPageNotReadyKey = "notready";
+std::string ReadPageNotReadyText(const std::string& langPath);
+
 }  // namespace ralvik

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "calc/combinationpages.h"
 #include "calc/dialogregistry.h"
 #include "platform/files.h"
+#include "platform/notifier.h"
 #include "platform/qt/qtcanvas.h"
 
 namespace ralvik {
@@ -36,6 +38,7 @@ const char* kLanguage =
     "calc_3=Параллельные конденсаторы\ncalc_4=Последовательные конденсаторы\n"
     "calc_5=Параллельные резисторы\n"  // the same name as calc_1
     "calc_9=Второй элемент\n"
+    "notready=Пока нет\n"
     "[DLG_OBRAT_PREOB]\nlogo=Обратный расчёт\ncomment=Второй из двух параллельных резисторов\n"
     "comment1=или последовательных конденсаторов\n";
 
@@ -103,6 +106,8 @@ TEST_F(CalcDialogs, ChooserListsTheNamesAndMapsTheChosenRow) {
     chooser.show();
     QApplication::processEvents();
     Shot(&chooser, "chooser");
+    // The fifteen lines fit: a list box shows its scroll bar only when they do not.
+    EXPECT_FALSE(chooser.list()->verticalScrollBar()->isVisible());
     // The header band: white right of the bitmap, the bitmap at (0, 0) of the client.
     const QImage image = chooser.client()->grab().toImage();
     EXPECT_EQ(image.pixelColor(580, 110), QColor(Qt::white));
@@ -239,6 +244,34 @@ TEST_F(CalcDialogs, OkInTheSheetBringsTheChooserBackCancelEnds) {
     EXPECT_EQ(RunDialogByName("CKalkulator"), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"chooser", "sheet K_POS_SR", "3.5", "chooser"}));
     EXPECT_EQ(RunDialogByName("no such dialog"), 2);
+}
+
+TEST_F(CalcDialogs, CalculatorWithoutAPageSaysSoAndBringsTheChooserBack) {
+    for (int row = 0; row < 15; ++row)
+        EXPECT_EQ(HasCalculatorPage(ChooserRowKey(row)), row <= 3 || row == 8) << row;
+    EXPECT_FALSE(HasCalculatorPage("K_UNKNOWN"));
+
+    platform::RecordingNotifier notifier;
+    std::vector<std::string> seen;
+    std::function<void(QWidget*)> chooseFifth, cancelChooser;
+    cancelChooser = [&](QWidget* w) {
+        seen.push_back(dynamic_cast<CKalkulator*>(w) ? "chooser" : "other");
+        static_cast<QDialog*>(w)->reject();
+    };
+    chooseFifth = [&](QWidget* w) {
+        auto* chooser = dynamic_cast<CKalkulator*>(w);
+        seen.push_back(chooser ? "chooser" : "other");
+        if (chooser) chooser->list()->setCurrentRow(4);  // capacitive reactance: no page yet
+        static_cast<QDialog*>(w)->accept();
+        WhenModal(cancelChooser);  // the next modal window must be the chooser, not a sheet
+    };
+    WhenModal(chooseFifth);
+    RunDialogByName("CKalkulator");
+    EXPECT_EQ(seen, (std::vector<std::string>{"chooser", "chooser"}));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, "Пока нет");
+    EXPECT_EQ(notifier.messages[0].caption, "Калькулятор");
+    EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONINFORMATION);
 }
 
 TEST(CalcPictures, StagedBitmapsHaveTheirSizesAndWhiteGround) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dlghelpers.h"
 #include "calc/calccycle.h"
 #include "calc/calctable.h"
 #include "calc/combination.h"
@@ -243,6 +244,23 @@ TEST_F(LanguageFile, MissingFileGivesEmptyTexts) {
     const std::string missing = (dir / "None.lng").string();
     EXPECT_EQ(ReadPageHeaderTexts(9, missing).thirdLine, "");
     for (const auto& name : ReadCalculatorNames(missing)) EXPECT_EQ(name, "");
+}
+
+TEST_F(LanguageFile, NoticeOfACalculatorWithoutAPage) {
+    // Without a text of its own the notice is still readable, never an empty box.
+    EXPECT_EQ(ReadPageNotReadyText(path), "Этот расчёт ещё не готов. Выберите другой расчёт.");
+    EXPECT_EQ(ReadPageNotReadyText((dir / "None.lng").string()), ReadPageNotReadyText(path));
+    const std::string own = (dir / "Own.lng").string();
+    std::ofstream(own) << "[DLG_CALCULATOR]\nnotready=Not yet\n";
+    EXPECT_EQ(ReadPageNotReadyText(own), "Not yet");
+    // Every shipped language has its own text.
+    const char* data = std::getenv("RALVIK_DATA");
+    if (!data || !*data) GTEST_SKIP() << "no staged data folder";
+    for (const char* file : {"Russian.lng", "English.lng", "Ukrainian.lng"}) {
+        const std::string lang = std::string(data) + "/LANGUAGE/" + file;
+        ASSERT_TRUE(std::filesystem::exists(lang)) << lang;
+        EXPECT_NE(ReadLangString(lang, kCalculatorSection, kPageNotReadyKey), "") << file;
+    }
 }
 
 }  // namespace
