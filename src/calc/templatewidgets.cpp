@@ -28,6 +28,18 @@ QPixmap ResourcePixmap(int id) {
 
 namespace {
 
+// A report list moves by rows: Home and End go to the first and the last row, as in a list
+// view, not to the first and last column of the current row as in a table.
+class ReportListWidget : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+};
+
 QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
     const QString text = Utf8ToQ(c.text);
     switch (c.kind) {
@@ -68,12 +80,13 @@ QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
     case ControlKind::ListBox: {
         auto* list = new QListWidget(client);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A list box with a vertical scroll bar shows it only when its lines do not fit.
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->setUniformItemSizes(true);
         return list;
     }
     case ControlKind::ReportList: {
-        auto* table = new QTableWidget(client);
+        auto* table = new ReportListWidget(client);
         table->verticalHeader()->setVisible(false);
         table->verticalHeader()->setDefaultSectionSize(17);
         table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +80,25 @@ TEST_F(ReferenceDialogs, ValueSeriesShowsTheWholeTable) {
     list->selectRow(9);
     QApplication::processEvents();
     Shot(&dialog, "CRows");
+}
+
+TEST_F(ReferenceDialogs, ValueSeriesKeysMoveByRows) {
+    CRows dialog;
+    dialog.show();
+    QApplication::processEvents();
+    QTableWidget* list = dialog.list();
+    list->setFocus();
+    list->selectRow(9);
+    // End and Home go to the last and the first row of the list, whole rows selected.
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(list->currentRow(), 191);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 191);
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 1);
 }
 
 TEST_F(ReferenceDialogs, ValueSeriesWithoutLanguageFileHasAnEmptyCaption) {
