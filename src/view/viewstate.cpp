@@ -103,6 +103,9 @@ void CRalvikView::ResetEntry(int keep) {
     m_letter = 0;
     m_colour.fill(-1);
     m_palette.columns = 1;
+    // A cell hovered on the screen before is not under the pointer on this one: without this the
+    // new screen would hatch it (and a click off the keypad would take it) until the next move.
+    m_palette.hovered = -1;
     m_grid.columns = 1;
     m_samples.hovered = -1;
     m_grid.visibleRows = 5;

@@ -200,6 +200,20 @@ TEST(ResetEntry, KeepRepeatsTheEntryOnTheSameBodyVariant) {
     }
 }
 
+// A cell hovered on the screen before is not under the pointer after a switch made from the
+// toolbar or the menu: neither a fresh reset nor a repeated entry keeps it hovered.
+TEST(ResetEntry, NoCellOfTheScreenBeforeStaysHovered) {
+    for (int keep : {0, 1}) {
+        CRalvikView v;
+        v.OnResistors();
+        v.HoverResistorPalette(0, 150, 210);  // the sixth colour of the band palette
+        ASSERT_EQ(v.m_palette.hovered, 5);
+        v.m_standard = kStdGostCode;  // the code keypad, whose column 0 also has a sixth cell
+        v.ResetEntry(keep);
+        EXPECT_EQ(v.m_palette.hovered, -1) << "keep " << keep;
+    }
+}
+
 // The arrows of the variant grid always tell the truth about its position.
 void ExpectArrowsFollowTheGrid(const CRalvikView& v) {
     EXPECT_GE(v.m_grid.topRow, 0);
