@@ -16,7 +16,7 @@ constexpr struct {
 }  // namespace
 
 CMainFrame::CMainFrame() {
-    for (const auto& spec : ToolbarSpecs()) m_toolbarVisible[spec.resourceId] = false;
+    for (const auto& layout : ToolbarSpecs()) m_toolbarVisible[layout.resourceId] = false;
     for (const auto& k : kKindCommands) {
         const int mode = k.mode;
         m_commands.OnUpdate(k.command, [this, mode](platform::CmdUI&) { OnUpdateKindCommand(mode); });
@@ -90,11 +90,11 @@ void CMainFrame::UpdateKindToolbars() {
     bool changed = !IsToolbarVisible(kKindSelectionToolbar);
     ShowToolbar(kKindSelectionToolbar, true);
     const unsigned shown = ToolbarForMode(m_toolbarMode);
-    for (const auto& spec : ToolbarSpecs()) {
-        if (spec.mode == kToolbarNoKind) continue;
-        const bool want = spec.resourceId == shown;
-        if (IsToolbarVisible(spec.resourceId) != want) {
-            ShowToolbar(spec.resourceId, want);
+    for (const auto& layout : ToolbarSpecs()) {
+        if (layout.mode == kToolbarNoKind) continue;
+        const bool want = layout.resourceId == shown;
+        if (IsToolbarVisible(layout.resourceId) != want) {
+            ShowToolbar(layout.resourceId, want);
             changed = true;
         }
     }

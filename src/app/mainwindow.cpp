@@ -131,18 +131,18 @@ void MainWindow::RegisterHandbookFallback() {
 }
 
 void MainWindow::CreateBars() {
-    for (const auto& spec : ToolbarSpecs()) {
+    for (const auto& layout : ToolbarSpecs()) {
         auto* bar = new QToolBar(this);
-        bar->setObjectName(QString("toolbar%1").arg(spec.resourceId));
+        bar->setObjectName(QString("toolbar%1").arg(layout.resourceId));
         bar->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         bar->setFloatable(true);
         int images = 0;
-        for (unsigned id : spec.buttons)
+        for (unsigned id : layout.buttons)
             if (id != kToolbarSeparator) ++images;
-        const auto icons = StripIcons(spec.resourceId, images);
+        const auto icons = StripIcons(layout.resourceId, images);
         int image = 0;
-        for (unsigned id : spec.buttons) {
+        for (unsigned id : layout.buttons) {
             if (id == kToolbarSeparator) {
                 bar->addSeparator();
                 continue;
@@ -153,9 +153,9 @@ void MainWindow::CreateBars() {
             connect(action, &QAction::hovered, this, [this, id] { ShowPrompt(id); });
             m_toolActions.emplace(id, action);
         }
-        addToolBar(spec.dockLeft ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
+        addToolBar(layout.dockLeft ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
         bar->hide();
-        m_toolbars[spec.resourceId] = bar;
+        m_toolbars[layout.resourceId] = bar;
     }
     m_statusBar = new CStatusBarXP(this);
     m_statusBar->SetIndicators({0, kIndicatorCaps, kIndicatorNum, kIndicatorScroll});

@@ -23,15 +23,15 @@ const std::vector<ToolbarSpec>& ToolbarSpecs() {
 }
 
 const ToolbarSpec* FindToolbarSpec(unsigned resourceId) {
-    for (const auto& spec : ToolbarSpecs())
-        if (spec.resourceId == resourceId) return &spec;
+    for (const auto& layout : ToolbarSpecs())
+        if (layout.resourceId == resourceId) return &layout;
     return nullptr;
 }
 
 unsigned ToolbarForMode(int mode) {
     if (mode == kToolbarNoKind) return 0;
-    for (const auto& spec : ToolbarSpecs())
-        if (spec.mode == mode) return spec.resourceId;
+    for (const auto& layout : ToolbarSpecs())
+        if (layout.mode == mode) return layout.resourceId;
     return 0;
 }
 

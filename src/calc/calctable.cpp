@@ -58,11 +58,11 @@ PageHeaderSpec PageHeaderSpecFor(int number) {
 }
 
 PageHeaderTexts ReadPageHeaderTexts(int number, const std::string& langPath) {
-    const PageHeaderSpec spec = PageHeaderSpecFor(number);
+    const PageHeaderSpec header = PageHeaderSpecFor(number);
     PageHeaderTexts texts;
-    texts.title = ReadLangString(langPath, spec.section, spec.titleKey);
-    texts.subtitle = ReadLangString(langPath, spec.section, spec.subtitleKey);
-    if (spec.thirdKey) texts.thirdLine = ReadLangString(langPath, spec.section, spec.thirdKey);
+    texts.title = ReadLangString(langPath, header.section, header.titleKey);
+    texts.subtitle = ReadLangString(langPath, header.section, header.subtitleKey);
+    if (header.thirdKey) texts.thirdLine = ReadLangString(langPath, header.section, header.thirdKey);
     return texts;
 }
 

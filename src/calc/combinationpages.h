@@ -19,7 +19,7 @@ class CCombinationPage : public CCalcPage {
     Q_OBJECT
 public:
     explicit CCombinationPage(int number, QWidget* parent = nullptr);
-    const CombinationPageSpec& spec() const { return *m_spec; }
+    const CombinationPageSpec& layout() const { return *m_spec; }
 
     void OnCalc() override;
     // Dialog-data exchange: controls -> fields, fields -> controls.

@@ -71,8 +71,8 @@ void CReferenceDialog::FillList() {
 
 CRows::CRows(QWidget* parent) : CReferenceDialog(BuildValueSeriesTable(LanguageFilePath()), parent) {}
 
-CDataSheet::CDataSheet(const DataSheetSpec& spec, QWidget* parent) : QDialog(parent) {
-    SetUpDialog(this, spec.dialog, m_controls);
+CDataSheet::CDataSheet(const DataSheetSpec& sheet, QWidget* parent) : QDialog(parent) {
+    SetUpDialog(this, sheet.dialog, m_controls);
 }
 
 void RegisterReferenceDialogs() {
@@ -83,9 +83,9 @@ void RegisterReferenceDialogs() {
     for (const auto& sheet : DataSheets()) {
         const std::string name = sheet.dialogClass;
         DialogRegistry()[name] = [name](QWidget* parent) {
-            const DataSheetSpec* spec = FindDataSheet(name);
-            if (!spec) return 2;
-            CDataSheet dialog(*spec, parent);
+            const DataSheetSpec* sheet = FindDataSheet(name);
+            if (!sheet) return 2;
+            CDataSheet dialog(*sheet, parent);
             return dialog.exec() == QDialog::Accepted ? 1 : 2;
         };
     }

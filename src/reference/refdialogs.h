@@ -41,7 +41,7 @@ public:
 class CDataSheet : public QDialog {
     Q_OBJECT
 public:
-    CDataSheet(const DataSheetSpec& spec, QWidget* parent = nullptr);
+    CDataSheet(const DataSheetSpec& sheet, QWidget* parent = nullptr);
     const TemplateControls& controls() const { return m_controls; }
 private:
     TemplateControls m_controls;

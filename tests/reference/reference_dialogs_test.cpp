@@ -117,10 +117,10 @@ TEST_F(ReferenceDialogs, DataSheetsShowTheirTemplate) {
     };
     for (const auto& s : sheets) {
         SCOPED_TRACE(s.name);
-        const DataSheetSpec* spec = FindDataSheet(s.name);
-        ASSERT_NE(spec, nullptr);
-        CDataSheet dialog(*spec);
-        EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(spec->dialog.caption));
+        const DataSheetSpec* sheet = FindDataSheet(s.name);
+        ASSERT_NE(sheet, nullptr);
+        CDataSheet dialog(*sheet);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(sheet->dialog.caption));
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         const auto& all = dialog.controls().all;
         const QLabel* picture = nullptr;

@@ -35,8 +35,8 @@ void SaveShot(QWidget& w, const char* name) {
 
 std::vector<unsigned> VisibleToolbars(const CMainFrame& f) {
     std::vector<unsigned> shown;
-    for (const auto& spec : ToolbarSpecs())
-        if (f.IsToolbarVisible(spec.resourceId)) shown.push_back(spec.resourceId);
+    for (const auto& layout : ToolbarSpecs())
+        if (f.IsToolbarVisible(layout.resourceId)) shown.push_back(layout.resourceId);
     return shown;
 }
 

@@ -38,19 +38,19 @@ TEST(MainPictures, SizesAsTheScreensUseThem) {
 }
 
 TEST(MainPictures, ToolbarStripsHoldOneImagePerButton) {
-    for (const auto& spec : ralvik::ToolbarSpecs()) {
+    for (const auto& layout : ralvik::ToolbarSpecs()) {
         int buttons = 0;
-        for (unsigned id : spec.buttons)
+        for (unsigned id : layout.buttons)
             if (id != ralvik::kToolbarSeparator) ++buttons;
-        const QImage strip = Res(QString("Res/%1.bmp").arg(spec.resourceId));
-        EXPECT_EQ(strip.size(), QSize(16 * buttons, 15)) << spec.resourceId;
+        const QImage strip = Res(QString("Res/%1.bmp").arg(layout.resourceId));
+        EXPECT_EQ(strip.size(), QSize(16 * buttons, 15)) << layout.resourceId;
         // Every image draws something on the mask colour.
         for (int b = 0; b < buttons; ++b) {
             int drawn = 0;
             for (int y = 0; y < 15; ++y)
                 for (int x = 0; x < 16; ++x)
                     if ((strip.pixel(b * 16 + x, y) & 0xFFFFFF) != ralvik::kToolbarMaskRgb) ++drawn;
-            EXPECT_GT(drawn, 12) << spec.resourceId << " button " << b;
+            EXPECT_GT(drawn, 12) << layout.resourceId << " button " << b;
         }
     }
 }

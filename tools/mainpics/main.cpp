@@ -18,14 +18,14 @@ bool Save(const QImage& img, const QString& path) {
 }
 
 // A toolbar's strip: one image per button, separators take none.
-QImage Strip(const ralvik::ToolbarSpec& spec) {
+QImage Strip(const ralvik::ToolbarSpec& layout) {
     int count = 0;
-    for (unsigned id : spec.buttons)
+    for (unsigned id : layout.buttons)
         if (id != ralvik::kToolbarSeparator) ++count;
     QImage strip(count * ralvik::kToolbarImageWidth, ralvik::kToolbarImageHeight, QImage::Format_RGB32);
     QPainter p(&strip);
     int x = 0;
-    for (unsigned id : spec.buttons) {
+    for (unsigned id : layout.buttons) {
         if (id == ralvik::kToolbarSeparator) continue;
         p.drawImage(x, 0, mainpics::ToolbarImage(id));
         x += ralvik::kToolbarImageWidth;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     put(270, mainpics::AdvertLogo());
     put(428, mainpics::MagazineCover());
     for (int id : {223, 241, 325, 326}) put(id, mainpics::DialogIcon(id));
-    for (const auto& spec : ralvik::ToolbarSpecs()) put(static_cast<int>(spec.resourceId), Strip(spec));
+    for (const auto& layout : ralvik::ToolbarSpecs()) put(static_cast<int>(layout.resourceId), Strip(layout));
     ok = Save(mainpics::ProgramIcon(), res + "ralvik.png") && ok;
     ok = Save(mainpics::ScrollStrip(), stage.filePath("Graf/scroll.bmp")) && ok;
     return ok ? 0 : 1;
