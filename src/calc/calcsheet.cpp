@@ -11,8 +11,10 @@
 #include "calc/calccommands.h"
 #include "calc/calccycle.h"
 #include "calc/calcpage.h"
+#include "calc/coilpages.h"
 #include "calc/combinationpages.h"
 #include "calc/dialogregistry.h"
+#include "calc/reactancepages.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -143,6 +145,8 @@ void RunCalculatorCommand() { RunCalculatorCommand(nullptr); }
 
 void RegisterCalcDialogs() {
     RegisterCombinationPages();
+    RegisterCoilPages();
+    RegisterReactancePages();
     DialogRegistry()[kCalculatorDialogName] = [](QWidget* parent) {
         RunCalculatorCommand(parent);
         return kIdOk;

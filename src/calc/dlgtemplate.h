@@ -22,6 +22,11 @@ enum class ControlKind {
     DefaultButton,
     ListBox,        // single selection, vertical scroll bar, not sorted
     ReportList,     // report-style list view
+    ComboBox,       // drop-down combo box with an editable field, vertical scroll bar, unsorted;
+                    // h is the height of the dropped list, the closed box is one line high
+    RadioButton,    // automatic radio button; `group` starts a new group, and a control of
+                    // any other kind ends it
+    GroupBox,       // frame with a caption
 };
 
 struct ControlTemplate {
@@ -30,6 +35,7 @@ struct ControlTemplate {
     std::string text;
     int x = 0, y = 0, w = 0, h = 0;  // dialog units
     int bitmap = 0;                  // Picture: resource bitmap id
+    bool group = false;              // RadioButton: first of its group
 };
 
 struct DialogTemplate {

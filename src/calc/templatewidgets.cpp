@@ -1,13 +1,18 @@
 #include "calc/templatewidgets.h"
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/qt/qtcanvas.h"
 
@@ -97,6 +102,18 @@ QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
         table->setWordWrap(false);
         return table;
     }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(client);
+        combo->setEditable(true);
+        // Typing into the field never adds an item: the list holds what the program put in.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setDuplicatesEnabled(true);
+        return combo;
+    }
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, client);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, client);
     }
     return nullptr;
 }
@@ -106,11 +123,24 @@ QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
 TemplateControls BuildTemplateControls(QWidget* client, const DialogTemplate& dialog) {
     TemplateControls out;
     client->setFont(DialogFont());
+    QButtonGroup* radioGroup = nullptr;  // the radio group being filled, if any
     for (const auto& c : dialog.controls) {
         QWidget* w = CreateControl(client, c);
         if (!w) continue;
+        if (c.kind != ControlKind::RadioButton) {
+            radioGroup = nullptr;
+        } else {
+            // Each group is exclusive on its own, although all radios share the client.
+            if (c.group || !radioGroup) radioGroup = new QButtonGroup(client);
+            radioGroup->addButton(static_cast<QRadioButton*>(w));
+            w->setFocusPolicy(Qt::ClickFocus);  // the templates' radios are no tab stops
+        }
         const platform::CRect r = ControlRectPx(c);
-        if (c.kind == ControlKind::Picture) {
+        if (c.kind == ControlKind::ComboBox) {
+            // The template gives the height of the dropped list; the closed box is one line.
+            w->setGeometry(r.left, r.top, r.Width(), std::min(r.Height(), DluToPxY(13)));
+            static_cast<QComboBox*>(w)->setMaxVisibleItems(std::max(1, (r.Height() - DluToPxY(13)) / DluToPxY(8)));
+        } else if (c.kind == ControlKind::Picture) {
             // A bitmap static takes the size of its bitmap.
             const QPixmap pm = static_cast<QLabel*>(w)->pixmap();
             w->setGeometry(r.left, r.top, pm.isNull() ? r.Width() : pm.width(), pm.isNull() ? r.Height() : pm.height());

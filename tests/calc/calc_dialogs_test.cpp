@@ -247,9 +247,13 @@ TEST_F(CalcDialogs, OkInTheSheetBringsTheChooserBackCancelEnds) {
 }
 
 TEST_F(CalcDialogs, CalculatorWithoutAPageSaysSoAndBringsTheChooserBack) {
-    for (int row = 0; row < 15; ++row)
-        EXPECT_EQ(HasCalculatorPage(ChooserRowKey(row)), row <= 3 || row == 8) << row;
+    for (int row : {0, 1, 2, 3, 8}) EXPECT_TRUE(HasCalculatorPage(ChooserRowKey(row))) << row;
     EXPECT_FALSE(HasCalculatorPage("K_UNKNOWN"));
+    // The pages come one set at a time: the notice is shown for a row whose page is not there.
+    int missingRow = -1;
+    for (int row = 14; row >= 0; --row)
+        if (!HasCalculatorPage(ChooserRowKey(row))) missingRow = row;
+    if (missingRow < 0) GTEST_SKIP() << "every calculator has its page";
 
     platform::RecordingNotifier notifier;
     std::vector<std::string> seen;
@@ -261,7 +265,7 @@ TEST_F(CalcDialogs, CalculatorWithoutAPageSaysSoAndBringsTheChooserBack) {
     chooseFifth = [&](QWidget* w) {
         auto* chooser = dynamic_cast<CKalkulator*>(w);
         seen.push_back(chooser ? "chooser" : "other");
-        if (chooser) chooser->list()->setCurrentRow(4);  // capacitive reactance: no page yet
+        if (chooser) chooser->list()->setCurrentRow(missingRow);
         static_cast<QDialog*>(w)->accept();
         WhenModal(cancelChooser);  // the next modal window must be the chooser, not a sheet
     };
