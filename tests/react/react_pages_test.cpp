@@ -345,3 +345,39 @@ TEST_F(ReactPages, HeadersAndLayout) {
 
 }  // namespace
 }  // namespace ralvik
+
+namespace ralvik {
+namespace {
+
+// With each shipped language file, every label of the six pages shows its whole text inside
+// its template rectangle (a static clips what does not fit, and a cut unit or label misleads).
+TEST_F(ReactPages, ShippedTextsFitTheirLabels) {
+    const std::filesystem::path shipped = std::filesystem::path(ralvik_test::DataDir()) / "LANGUAGE";
+    for (const char* language : {"Russian.lng", "English.lng", "Ukrainian.lng"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(std::filesystem::exists(shipped / language));
+        std::filesystem::copy_file(shipped / language, folder / "LANGUAGE" / language,
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteLanguageName(language);
+        for (const char* key : {"K_RSC", "K_RSC_PLUS", "K_RSL", "K_RSL_PLUS", "K_OPR_L", "K_OPR_C"}) {
+            SCOPED_TRACE(key);
+            CCalcPage* page = Open(key);
+            ASSERT_NE(page, nullptr);
+            // The longest unit labels a calculation can leave in static 1124.
+            if (auto* unit = Control<QLabel>(page, 1124))
+                unit->setText(Q(page->number() == 10 ? " микрогенри (мкГн)" : page->number() == 11 ? " микрофарад (мкФ)" : " Ом"));
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;
+                const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                     Qt::TextWordWrap | Qt::AlignLeft, label->text());
+                EXPECT_LE(need.height(), label->height()) << label->text().toStdString();
+                EXPECT_LE(need.width(), label->width()) << label->text().toStdString();
+            }
+            for (QGroupBox* box : page->findChildren<QGroupBox*>())
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ralvik
