@@ -1,11 +1,16 @@
 #include "reference/refdialogs.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/dlghelpers.h"
 #include "calc/dialogregistry.h"
+#include "platform/qt/qtcanvas.h"
+#include "reference/reftables.h"
 
 namespace ralvik {
 
@@ -38,7 +43,27 @@ CReferenceDialog::CReferenceDialog(ReferenceTable table, QWidget* parent) : QDia
     if (m_table.setsTitle) setWindowTitle(Utf8ToQ(m_table.title));
     m_list = m_controls.Get<QTableWidget>(m_table.listId);
     FillList();
+    for (const auto& s : m_table.staticTexts)
+        if (auto* label = m_controls.Get<QLabel>(s.id)) label->setText(Utf8ToQ(s.text));
+    FitSingleLineLabels();
     if (m_list) m_list->setFocus();
+}
+
+void CReferenceDialog::FitSingleLineLabels() {
+    // A one-line label of the templates ("Внешний вид", "Габаритные размеры, мм") is laid out
+    // for the metrics of MS Shell Dlg; in our dialog font its last word may not fit, and a
+    // wrapping label would drop it. Such a label keeps to one line and grows to its text,
+    // within the dialog.
+    const auto& templ = m_table.dialog.controls;
+    if (templ.size() != m_controls.all.size()) return;
+    for (std::size_t i = 0; i < templ.size(); ++i) {
+        if (templ[i].kind != ControlKind::Static || templ[i].h > 8) continue;
+        auto* label = qobject_cast<QLabel*>(m_controls.all[i]);
+        if (!label) continue;
+        label->setWordWrap(false);
+        const int wanted = label->sizeHint().width();
+        if (wanted > label->width()) label->resize(std::min(wanted, width() - label->x()), label->height());
+    }
 }
 
 void CReferenceDialog::FillList() {
@@ -71,15 +96,93 @@ void CReferenceDialog::FillList() {
 
 CRows::CRows(QWidget* parent) : CReferenceDialog(BuildValueSeriesTable(LanguageFilePath()), parent) {}
 
+CTRChepRC::CTRChepRC(const std::string& mode, QWidget* parent)
+    : CReferenceDialog(BuildChipSizesTable(LanguageFilePath(), mode), parent) {}
+
+CPpAlem::CPpAlem(const std::string& mode, QWidget* parent)
+    : CReferenceDialog(BuildGostTable(LanguageFilePath(), mode), parent) {}
+
+CFIL_REG_RU::CFIL_REG_RU(QWidget* parent) : CReferenceDialog(BuildNotchFilterTable(LanguageFilePath()), parent) {
+    m_outline = ResourcePixmap(361);
+    m_curves[0] = ResourcePixmap(420);
+    m_curves[1] = ResourcePixmap(419);
+    m_curves[2] = ResourcePixmap(418);
+    m_clientRight = width();
+    if (list())
+        connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { OnItemChangedList(); });
+}
+
+void CFIL_REG_RU::OnItemChangedList() {
+    m_selectedRow = -1;
+    QModelIndexList rows = list()->selectionModel()->selectedRows();
+    // No row left selected: nothing is repainted, the band keeps its curve until it is next
+    // painted for another reason.
+    if (rows.isEmpty()) return;
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : rows) {
+        m_selectedRow = index.row();
+        update(bandRect());
+    }
+}
+
+void CFIL_REG_RU::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    p.fillRect(bandRect(), Qt::white);
+    if (!m_outline.isNull()) p.drawPixmap(50, 10, m_outline);
+    if (m_selectedRow >= 0 && m_selectedRow < 3 && !m_curves[m_selectedRow].isNull())
+        p.drawPixmap(270, 0, m_curves[m_selectedRow]);
+    p.setFont(platform::QtFontFor(platform::Font{"Arial", 18, 700}));
+    p.setPen(QColor(128, 128, 255));
+    // "Метка" labels the marking point of the outline drawing.
+    p.drawText(QRect(10, 10, 200, 30), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Метка"));
+}
+
 CDataSheet::CDataSheet(const DataSheetSpec& sheet, QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, sheet.dialog, m_controls);
 }
 
-void RegisterReferenceDialogs() {
-    DialogRegistry()["CRows"] = [](QWidget* parent) {
-        CRows dialog(parent);
+namespace {
+
+// A dialog constructed on the runner's stack, run modally and destroyed when it returns.
+template <class Dialog, class... Args>
+void RegisterDialog(const std::string& name, Args... args) {
+    DialogRegistry()[name] = [args...](QWidget* parent) {
+        Dialog dialog(args..., parent);
         return dialog.exec() == QDialog::Accepted ? 1 : 2;
     };
+}
+
+// A table dialog of the family whose table the builder makes when the dialog opens.
+void RegisterTable(const std::string& name, ReferenceTable (*build)(const std::string& langPath)) {
+    DialogRegistry()[name] = [build](QWidget* parent) {
+        CReferenceDialog dialog(build(LanguageFilePath()), parent);
+        return dialog.exec() == QDialog::Accepted ? 1 : 2;
+    };
+}
+
+ReferenceTable Inductors0805(const std::string& path) { return BuildInductorTable(path, "0805"); }
+ReferenceTable Inductors1210(const std::string& path) { return BuildInductorTable(path, "1210"); }
+ReferenceTable Inductors1812(const std::string& path) { return BuildInductorTable(path, "1812"); }
+ReferenceTable SoundIfFilters(const std::string&) { return BuildSoundIfFilterTable(); }
+ReferenceTable FmFilters(const std::string&) { return BuildFmFilterTable(); }
+
+}  // namespace
+
+void RegisterReferenceDialogs() {
+    RegisterDialog<CRows>("CRows");
+    RegisterDialog<CTRChepRC>("CTRChepRC:R", std::string("R"));
+    RegisterDialog<CTRChepRC>("CTRChepRC:C", std::string("C"));
+    RegisterTable("CTiporazmer_0805", Inductors0805);
+    RegisterTable("CTiporazmer_1210", Inductors1210);
+    RegisterTable("CTiporazmer_1812", Inductors1812);
+    RegisterTable("CColorCodTKE", BuildTkeTable);
+    RegisterTable("CColorKontur", BuildIfCoilTable);
+    RegisterDialog<CFIL_REG_RU>("CFIL_REG_RU");
+    RegisterTable("CFp1p86_2", SoundIfFilters);
+    RegisterTable("CFp1p6", FmFilters);
+    RegisterDialog<CPpAlem>("CPpAlem:GOST", std::string("GOST"));
     for (const auto& sheet : DataSheets()) {
         const std::string name = sheet.dialogClass;
         DialogRegistry()[name] = [name](QWidget* parent) {

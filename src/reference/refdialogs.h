@@ -25,6 +25,7 @@ public:
 
 private:
     void FillList();
+    void FitSingleLineLabels();
     ReferenceTable m_table;
     TemplateControls m_controls;
     QTableWidget* m_list = nullptr;
@@ -35,6 +36,43 @@ class CRows : public CReferenceDialog {
     Q_OBJECT
 public:
     explicit CRows(QWidget* parent = nullptr);
+};
+
+// Chip resistor ("R") or chip capacitor ("C") sizes (template 320). The mode, which the
+// opener sets before the dialog initialises, is given here because the table is built when
+// the dialog is constructed.
+class CTRChepRC : public CReferenceDialog {
+    Q_OBJECT
+public:
+    explicit CTRChepRC(const std::string& mode, QWidget* parent = nullptr);
+};
+
+// Semiconductor designations by GOST 10862-64 (template 327), in mode "GOST".
+class CPpAlem : public CReferenceDialog {
+    Q_OBJECT
+public:
+    explicit CPpAlem(const std::string& mode, QWidget* parent = nullptr);
+};
+
+// The notch filters (template 363): above the list a white band 200 pixels high with the
+// outline drawing and the attenuation curve of the selected row.
+class CFIL_REG_RU : public CReferenceDialog {
+    Q_OBJECT
+public:
+    explicit CFIL_REG_RU(QWidget* parent = nullptr);
+    int selectedRow() const { return m_selectedRow; }
+    // The band's rectangle: from (0, 0) to the client's right edge taken at initialisation, 200 high.
+    QRect bandRect() const { return QRect(0, 0, m_clientRight, 200); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OnItemChangedList();
+    int m_selectedRow = -1;  // -1: none
+    QPixmap m_outline;       // 361
+    QPixmap m_curves[3];     // rows 0, 1, 2: 420, 419, 418
+    int m_clientRight = 0;
 };
 
 // One of the four data sheets: nothing but its template.

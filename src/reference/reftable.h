@@ -26,6 +26,11 @@ struct ReferenceTable {
     bool singleSelection = false;
     std::vector<ReferenceColumn> columns;
     std::vector<std::vector<std::string>> rows;  // cells in column order; missing cells stay empty
+    struct StaticText {
+        int id;
+        std::string text;
+    };
+    std::vector<StaticText> staticTexts;  // window texts given to statics of the template
 
     // The row adder: cells in column order, appended at the end.
     void AddRow(std::vector<std::string> cells) { rows.push_back(std::move(cells)); }

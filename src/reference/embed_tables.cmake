@@ -1,0 +1,20 @@
+# cmake -DOUT=<file.cpp> -DDIR=<folder> -DNAMES=<a,b,...> -P embed_tables.cmake
+# Compiles the reference tables of data/reftab into the program: each file's text becomes a
+# raw string literal, looked up by the file's base name.
+set(body "// Generated from data/reftab/*.tsv by src/reference/embed_tables.cmake; do not edit.\n")
+string(APPEND body "#include \"reference/reftabdata.h\"\n\nnamespace ralvik {\n\n")
+string(APPEND body "std::string_view EmbeddedTableText(std::string_view name) {\n")
+string(REPLACE "," ";" names "${NAMES}")
+foreach(name ${names})
+  set(file ${DIR}/${name}.tsv)
+  file(READ ${file} text)
+  string(FIND "${text}" ")tsv\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${file} holds the raw-string delimiter")
+  endif()
+  string(APPEND body "    if (name == \"${name}\") return R\"tsv(${text})tsv\";\n")
+endforeach()
+string(APPEND body "    return {};\n}\n\n}  // namespace ralvik\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.tmp)
