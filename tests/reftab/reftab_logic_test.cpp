@@ -19,7 +19,7 @@ protected:
         lang = (std::filesystem::temp_directory_path() / ("ralvik-reftab-" + std::to_string(::getpid()) + ".lng")).string();
         std::ofstream(lang) << "[DLG_TR_CHIP_RC]\ntr=Size\nmass=Mass\nlogo_1=Resistors\nlogo_2=Capacitors\n"
                                "[DLG_CHIP_INDUKT_TIPORAZMER_1210]\nTITLE_1=L\nTITLE_5=I\nlogo=T1210\n"
-                               "[DLG_CHIP_INDUKT_TIPORAZMER_1812]\nlogo=T1812\n"
+                               "[DLG_CHIP_INDUKT_TIPORAZMER_1812]\nlogo=T1812\nTITLE_2=not read\n"
                                "[DLG_COLOR_CODE_TKE]\nlogo=TKE\nred=red\nblue1=light blue\nyellow_or_gray=yellow or grey\n"
                                "[DLG_COLOR_CODE_INDUK_IMP_PRIEM]\nKONTUR_3_color=white\nKONTUR_COMENT_2=Bottom view\n"
                                "[DLG_FIL_REG_RU]\nS3=Mark\nred=red\nwhite=white\n"
@@ -132,6 +132,7 @@ TEST_F(ReferenceTables, SmdInductors) {
     EXPECT_EQ(s1812.title, "T1812");
     EXPECT_EQ(s1812.columns[0].title, "L");
     EXPECT_EQ(s1812.columns[4].title, "I");
+    EXPECT_EQ(s1812.columns[1].title, "");  // the 1812 section's own titles are never read
     EXPECT_EQ(Widths(s1812), Widths(s1210));
     ASSERT_EQ(s1812.rows.size(), 60u);
     EXPECT_EQ(s1812.rows[1][0], "0,012");

@@ -240,6 +240,23 @@ struct Moulded {
     QString padThicknessLabel, padLengthLabel, padWidthLabel, tabHeightLabel, tabWidthLabel;
 };
 
+// A horizontal dimension whose label is wider than the measure: the label stands beside the
+// dimension line, to the right or the left, instead of across its extension lines.
+void FittedDimension(QPainter& p, double x1, double x2, double yObject, double yLine, const QString& label, bool right) {
+    const double w = p.fontMetrics().horizontalAdvance(label);
+    if (w + 4 <= x2 - x1) {
+        HorizontalDimension(p, x1, x2, yObject, yLine, label);
+        return;
+    }
+    p.drawLine(QPointF(x1, yObject), QPointF(x1, yLine + 3));
+    p.drawLine(QPointF(x2, yObject), QPointF(x2, yLine + 3));
+    p.drawLine(QPointF(x1 - 10, yLine), QPointF(x2 + 10, yLine));
+    ArrowHead(p, QPointF(x1, yLine), QPointF(1, 0), 5, 2);
+    ArrowHead(p, QPointF(x2, yLine), QPointF(-1, 0), 5, 2);
+    if (right) Text(p, x2 + 13, yLine, label, Qt::AlignLeft | Qt::AlignVCenter);
+    else Text(p, x1 - 13, yLine, label, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 // Side view (upper left), bottom view (below it) and end view (right): the terminal runs up
 // the end face as a tab and folds under the body as a pad.
 QImage MouldedDrawing(const Moulded& m) {
@@ -266,14 +283,14 @@ QImage MouldedDrawing(const Moulded& m) {
     HorizontalDimension(p, x0, x1, yt, yt - 14, m.lengthLabel);
     VerticalDimension(p, yt, yb, x1 + th, x1 + th + 14, m.heightLabel);
     VerticalDimension(p, yb - m.tabHeight * s, yb, x0 - th, x0 - th - 12, m.tabHeightLabel);
-    HorizontalDimension(p, x0 - th, x0 + pad, yb + th, yb + th + 24, m.padLengthLabel);
+    FittedDimension(p, x0 - th, x0 + pad, yb + th, yb + th + 18, m.padLengthLabel, true);
     // The pad's thickness, too thin for arrows between: a leader from the right pad.
     p.drawLine(QPointF(x1 - pad / 2, yb + th), QPointF(x1 - pad / 2 + 10, yb + th + 12));
     p.drawLine(QPointF(x1 - pad / 2 + 10, yb + th + 12), QPointF(x1 - pad / 2 + 14, yb + th + 12));
     Text(p, x1 - pad / 2 + 16, yb + th + 12, m.padThicknessLabel, Qt::AlignLeft | Qt::AlignVCenter);
 
     // Bottom view.
-    const double bt = yb + th + 33, bb = bt + m.bodyWidth * s, bc = (bt + bb) / 2;
+    const double bt = yb + th + 29, bb = bt + m.bodyWidth * s, bc = (bt + bb) / 2;
     p.setBrush(Grey);
     p.drawRect(QRectF(x0, bt, x1 - x0, bb - bt));
     p.setBrush(Silver);
@@ -283,7 +300,7 @@ QImage MouldedDrawing(const Moulded& m) {
     VerticalDimension(p, bc - m.padWidth * s / 2, bc + m.padWidth * s / 2, x0 - th, x0 - th - 12, m.padWidthLabel);
 
     // End view.
-    const double ex0 = x1 + 100, ex1 = ex0 + m.bodyWidth * s, ec = (ex0 + ex1) / 2;
+    const double ex0 = x1 + 104, ex1 = ex0 + m.bodyWidth * s, ec = (ex0 + ex1) / 2;
     p.setBrush(Grey);
     p.drawRect(QRectF(ex0, yt, ex1 - ex0, yb - yt));
     p.setBrush(Silver);
@@ -291,7 +308,7 @@ QImage MouldedDrawing(const Moulded& m) {
     p.drawRect(QRectF(ec - m.padWidth * s / 2, yb, m.padWidth * s, th));
     p.setBrush(Qt::NoBrush);
     HorizontalDimension(p, ex0, ex1, yt, yt - 14, m.widthLabel);
-    HorizontalDimension(p, ec - m.tabWidth * s / 2, ec + m.tabWidth * s / 2, yb + th, yb + th + 24, m.tabWidthLabel);
+    FittedDimension(p, ec - m.tabWidth * s / 2, ec + m.tabWidth * s / 2, yb + th, yb + th + 34, m.tabWidthLabel, false);
     p.end();
     return ToVga16(image);
 }
