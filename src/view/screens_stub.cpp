@@ -16,9 +16,6 @@ void CRalvikView::DrawCapacitorColourScreen(CDC& dc, int h, int o, int f) {
 void CRalvikView::DrawCapCodeScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_CAPACITOR"], m_texts["CODE_MARKING"]}), 10, "BLUE");
 }
-void CRalvikView::DrawTransistorScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_TRANSISTOR"), 10, "BLUE");
-}
 void CRalvikView::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_DIODE"), 10, "BLUE");
 }
@@ -38,10 +35,6 @@ void CRalvikView::DrawInductorScreen(CDC& dc, int h, int o, int f) {
 void CRalvikView::DrawChipCapacitorScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_CHIP"], m_texts["CAPACITOR"], m_texts["SMD"]}), 10, "BLUE");
 }
-void CRalvikView::DrawChipDiodeScreen(CDC& dc, int h, int o, int f) {
-    const char* key = m_standard == kStdSod80 ? "DETERMINATION_TYPE_DIODE_SOD_80" : "DETERMINATION_TYPE_DIODE_SOD_123";
-    DrawCaptionBar(dc, h, o, f, Title(m_texts, key), 10, "BLUE");
-}
 void CRalvikView::DrawFoundTranz(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_TRANSISTOR"), 10, "BLUE");
 }
@@ -60,14 +53,11 @@ void CRalvikView::DrawHandbook(CDC& dc, int h, int o, int f) {
 
 void CRalvikView::PickCapacitorColour(unsigned, int, int) {}
 void CRalvikView::PickCapCodeKey(unsigned, int, int) {}
-void CRalvikView::PickTransistorColour(unsigned, int, int) {}
 void CRalvikView::PickDiodeColour(unsigned, int, int) {}
 void CRalvikView::PickZenerColour(unsigned, int, int) {}
 void CRalvikView::PickVaricapColour(unsigned, int, int) {}
 void CRalvikView::PickInductorColour(unsigned, int, int) {}
 void CRalvikView::PickSmdCapCode(unsigned, int, int) {}
-void CRalvikView::PickSodKey(unsigned, int, int) {}
 void CRalvikView::HoverCapCodeKeypad(unsigned, int, int) {}
-void CRalvikView::HoverSodScreen(unsigned, int, int) {}
 
 }  // namespace ralvik
