@@ -585,19 +585,18 @@ public:
     // Wires 33010 and its state into target.
     void RegisterParameterCommands(platform::CommandTarget& target);
 
-    // --- diode, zener and varicap screens
-    // The four PRO ELECTRON symbols joined (prefix, letter, two digits).
-    std::string JoinDiodDigits() const;
-    // The JIS-C-7012 voltage: form 2 "47 В", form 3 "4,7 В", any other form " В".
-    std::string FormatZenerVoltage(int form) const;
-    void DrawZenerColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawZenerBandScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // The end of a domestic entry of kind 3, 4 or 5: type from the colour-code table, record
-    // index from the handbook (-1 without a frame), position 7.
-    void FinishDsvEntry(int kind);
-    void DrawDsvMarks(platform::CDC& dc, const std::vector<struct DsvMark>& marks, bool bandPalette);
-    void DrawDsvHatchAndFrame(platform::CDC& dc, bool frame);
-    void DrawDsvResultLine(platform::CDC& dc, int y, const std::string& prefix, bool blank);
+    // --- capacitor code and SMD capacitor screens
+    // The digit of the hovered key of the capacitor code keypad: rows 0..9 give 0..9, no key -1.
+    double CapCodeKeyDigit() const;
+    // SMD capacitor keypads (two or three characters / four characters): at position 0 the call
+    // sets the voltage text (empty for a row without a letter) and returns -1; at the value
+    // positions it returns the row's value, -1 for a row without a character.
+    double SmdCapCode3Value(int cell);
+    double SmdCapCode4Value(int cell);
+    // The result texts of the SMD codes: the capacitance and, with a voltage letter, ", " and
+    // the voltage text.
+    void FormatSmdCapValue();
+    void FormatSmdCapValue4();
 };
 
 }  // namespace ralvik

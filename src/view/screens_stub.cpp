@@ -13,14 +13,21 @@ std::string Title(const ViewTextTable& t, const char* key) { return t[key]; }
 void CRalvikView::DrawCapacitorColourScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_CAPACITOR"], m_texts["COLOUR_MARKING"]}), 10, "BLUE");
 }
-void CRalvikView::DrawCapCodeScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_CAPACITOR"], m_texts["CODE_MARKING"]}), 10, "BLUE");
+void CRalvikView::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
+    DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_DIODE"), 10, "BLUE");
+}
+void CRalvikView::DrawDiodeCodeScreen(CDC& dc, int h, int o, int f) {
+    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_TYPE_DIODE"], m_texts["STANDART_PROEL"]}), 10, "BLUE");
+}
+void CRalvikView::DrawZenerScreen(CDC& dc, int h, int o, int f) {
+    const char* key = m_standard == kStdJis ? "DETERMINATION_TYPE_STABILITRON_JIS_C_7012" : "DETERMINATION_TYPE_STABILITRON";
+    DrawCaptionBar(dc, h, o, f, Title(m_texts, key), 10, "BLUE");
+}
+void CRalvikView::DrawVaricapScreen(CDC& dc, int h, int o, int f) {
+    DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_VARIKAPA"), 10, "BLUE");
 }
 void CRalvikView::DrawInductorScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_NOMINAL_INDUCTANCES"), 10, "BLUE");
-}
-void CRalvikView::DrawChipCapacitorScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_CHIP"], m_texts["CAPACITOR"], m_texts["SMD"]}), 10, "BLUE");
 }
 void CRalvikView::DrawFoundTranz(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_TRANSISTOR"), 10, "BLUE");
@@ -39,9 +46,9 @@ void CRalvikView::DrawHandbook(CDC& dc, int h, int o, int f) {
 }
 
 void CRalvikView::PickCapacitorColour(unsigned, int, int) {}
-void CRalvikView::PickCapCodeKey(unsigned, int, int) {}
+void CRalvikView::PickDiodeColour(unsigned, int, int) {}
+void CRalvikView::PickZenerColour(unsigned, int, int) {}
+void CRalvikView::PickVaricapColour(unsigned, int, int) {}
 void CRalvikView::PickInductorColour(unsigned, int, int) {}
-void CRalvikView::PickSmdCapCode(unsigned, int, int) {}
-void CRalvikView::HoverCapCodeKeypad(unsigned, int, int) {}
 
 }  // namespace ralvik
