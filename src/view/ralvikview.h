@@ -597,6 +597,17 @@ public:
     // the voltage text.
     void FormatSmdCapValue();
     void FormatSmdCapValue4();
+
+    // --- inductor and capacitor colour screens
+    // The inductor's result text: (10 x digit 1 + digit 2) x multiplier in microhenries.
+    void FormatInductance();
+    // The E12 value (10 .. 82) that the hovered colour stands for on the E12-pair bodies; -1 for none.
+    double PairCodeValue() const;
+    // Result texts of the capacitor schemes: bands (also the code marking, which runs it with
+    // variant 2), E12 pair and colour combination.
+    void CalcCapBandValue();
+    void CalcCapPairValue();
+    void CalcCapCombinationValue();
 };
 
 }  // namespace ralvik

@@ -10,9 +10,6 @@ namespace {
 std::string Title(const ViewTextTable& t, const char* key) { return t[key]; }
 }  // namespace
 
-void CRalvikView::DrawCapacitorColourScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_CAPACITOR"], m_texts["COLOUR_MARKING"]}), 10, "BLUE");
-}
 void CRalvikView::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_DIODE"), 10, "BLUE");
 }
@@ -25,9 +22,6 @@ void CRalvikView::DrawZenerScreen(CDC& dc, int h, int o, int f) {
 }
 void CRalvikView::DrawVaricapScreen(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_VARIKAPA"), 10, "BLUE");
-}
-void CRalvikView::DrawInductorScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_NOMINAL_INDUCTANCES"), 10, "BLUE");
 }
 void CRalvikView::DrawFoundTranz(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_TRANSISTOR"), 10, "BLUE");
@@ -45,10 +39,8 @@ void CRalvikView::DrawHandbook(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, m_texts.HandbookCaption(m_handbookCategory), 10, "GREEN");
 }
 
-void CRalvikView::PickCapacitorColour(unsigned, int, int) {}
 void CRalvikView::PickDiodeColour(unsigned, int, int) {}
 void CRalvikView::PickZenerColour(unsigned, int, int) {}
 void CRalvikView::PickVaricapColour(unsigned, int, int) {}
-void CRalvikView::PickInductorColour(unsigned, int, int) {}
 
 }  // namespace ralvik
