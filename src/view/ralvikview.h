@@ -608,6 +608,20 @@ public:
     void CalcCapBandValue();
     void CalcCapPairValue();
     void CalcCapCombinationValue();
+
+    // --- diode, zener and varicap screens
+    // The four PRO ELECTRON symbols joined (prefix, letter, two digits).
+    std::string JoinDiodDigits() const;
+    // The JIS-C-7012 voltage: form 2 "47 В", form 3 "4,7 В", any other form " В".
+    std::string FormatZenerVoltage(int form) const;
+    void DrawZenerColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    void DrawZenerBandScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
+    // The end of a domestic entry of kind 3, 4 or 5: type from the colour-code table, record
+    // index from the handbook (-1 without a frame), position 7.
+    void FinishDsvEntry(int kind);
+    void DrawDsvMarks(platform::CDC& dc, const std::vector<struct DsvMark>& marks, bool bandPalette);
+    void DrawDsvHatchAndFrame(platform::CDC& dc, bool frame);
+    void DrawDsvResultLine(platform::CDC& dc, int y, const std::string& prefix, bool blank);
 };
 
 }  // namespace ralvik
