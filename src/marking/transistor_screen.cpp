@@ -97,6 +97,9 @@ void CRalvikView::DrawTransistorScreen(CDC& dc, int lineHeight, int offset, int 
         DrawImageAt(m_markingPicture, dc, 300, 50, platform::SRCAND);
         shade(10, 49, 368, 1);
         DrawImageAt(GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
+        // The variant grid's label box is written in the canvas's own font and colours.
+        dc.SelectFont(oldFont);
+        dc.SetTextColor(RGB(0, 0, 0));
         DrawScrolledPicture(dc, lineHeight, offset, flag);
         dc.SelectFont(m_labelFont);
         dc.SetTextColor(ink);

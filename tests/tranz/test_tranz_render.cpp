@@ -143,6 +143,9 @@ TEST_F(TranzRender, PaletteColumnsShowTheirColours) {
     shot = Render("sod80_empty");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shot.pixel(130, 109 + 19 * i + 9), kSod[i]) << i;
     EXPECT_EQ(shot.pixel(122, 55), qRgb(200, 200, 200)) << "the palette head is shaded";
+    // ... and it is a head cell of its own: grid line at x 118, the name head beside it unshaded.
+    EXPECT_EQ(shot.pixel(118, 55), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(115, 55), qRgb(255, 255, 255));
 }
 
 TEST_F(TranzRender, DotsLieOnTheBody) {

@@ -145,6 +145,9 @@ TEST_F(TranzScreenTest, Series3xTakesTheTypeFromTheBody) {
     EXPECT_EQ(dc.TextAt(325, 59), "Г");
     EXPECT_EQ(dc.FindText("Г")->colour, RGB(0, 0, 0));
     EXPECT_EQ(view.TranzRecordIndex(), RecordOf("КТ315Г"));
+    // Only the letter is in the label font: the variant grid's label box keeps the canvas font.
+    for (const auto& t : dc.texts())
+        if (t.x != 325) EXPECT_NE(t.font, view.m_labelFont) << t.text;
 
     view.m_bodyVariant = 1;
     view.ResetEntry(1);

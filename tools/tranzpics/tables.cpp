@@ -104,7 +104,8 @@ QImage DotTable(const QStringList& names, const QRgb* colours, const QStringList
 }
 
 // SOD_80_1.bmp (drawn at (10, 50)): head 0..59, colour names 0..108, the palette column
-// 108..180 (canvas 118..190, six rows from canvas y 109) and the type lists 180..612.
+// 108..180 (canvas 118..190, six rows from canvas y 109, its head cell canvas 50..109) and the
+// type lists 180..612.
 QImage Sod80Table(const ralvik::CCodeTables& codes) {
     const int head = 59, right = 612, bottom = head + kCellH * 6;
     QImage img = White(right + 1, bottom + 1);
@@ -114,10 +115,12 @@ QImage Sod80Table(const ralvik::CCodeTables& codes) {
     HLine(p, 0, right, 0);
     for (int r = 0; r <= 6; ++r) HLine(p, 0, right, head + kCellH * r);
     VLine(p, 0, 0, bottom);
-    VLine(p, 108, head, bottom);
+    // The palette column has a head cell of its own: the screen shades it while the band is picked.
+    VLine(p, 108, 0, bottom);
     VLine(p, 180, 0, bottom);
     VLine(p, right, 0, bottom);
-    Centred(p, QRect(0, 0, 180, head), QStringLiteral("Цвет полосы\nу катода"), Sans(13, true));
+    Centred(p, QRect(0, 0, 108, head), QStringLiteral("Цвет"), Sans(13, true));
+    Centred(p, QRect(108, 0, 72, head), QStringLiteral("Полоса\nу катода"), Sans(12, true));
     Centred(p, QRect(180, 0, right - 180, head), QStringLiteral("Типы диодов"), Sans(13, true));
     for (int r = 0; r < 6; ++r) {
         p.setFont(Sans(12));
