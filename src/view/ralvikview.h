@@ -585,6 +585,30 @@ public:
     // Wires 33010 and its state into target.
     void RegisterParameterCommands(platform::CommandTarget& target);
 
+    // --- capacitor code and SMD capacitor screens
+    // The digit of the hovered key of the capacitor code keypad: rows 0..9 give 0..9, no key -1.
+    double CapCodeKeyDigit() const;
+    // SMD capacitor keypads (two or three characters / four characters): at position 0 the call
+    // sets the voltage text (empty for a row without a letter) and returns -1; at the value
+    // positions it returns the row's value, -1 for a row without a character.
+    double SmdCapCode3Value(int cell);
+    double SmdCapCode4Value(int cell);
+    // The result texts of the SMD codes: the capacitance and, with a voltage letter, ", " and
+    // the voltage text.
+    void FormatSmdCapValue();
+    void FormatSmdCapValue4();
+
+    // --- inductor and capacitor colour screens
+    // The inductor's result text: (10 x digit 1 + digit 2) x multiplier in microhenries.
+    void FormatInductance();
+    // The E12 value (10 .. 82) that the hovered colour stands for on the E12-pair bodies; -1 for none.
+    double PairCodeValue() const;
+    // Result texts of the capacitor schemes: bands (also the code marking, which runs it with
+    // variant 2), E12 pair and colour combination.
+    void CalcCapBandValue();
+    void CalcCapPairValue();
+    void CalcCapCombinationValue();
+
     // --- diode, zener and varicap screens
     // The four PRO ELECTRON symbols joined (prefix, letter, two digits).
     std::string JoinDiodDigits() const;

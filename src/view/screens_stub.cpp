@@ -10,18 +10,6 @@ namespace {
 std::string Title(const ViewTextTable& t, const char* key) { return t[key]; }
 }  // namespace
 
-void CRalvikView::DrawCapacitorColourScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_CAPACITOR"], m_texts["COLOUR_MARKING"]}), 10, "BLUE");
-}
-void CRalvikView::DrawCapCodeScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_CAPACITOR"], m_texts["CODE_MARKING"]}), 10, "BLUE");
-}
-void CRalvikView::DrawInductorScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_NOMINAL_INDUCTANCES"), 10, "BLUE");
-}
-void CRalvikView::DrawChipCapacitorScreen(CDC& dc, int h, int o, int f) {
-    DrawCaptionBar(dc, h, o, f, JoinTitlePositions({m_texts["DETERMINATION_CHIP"], m_texts["CAPACITOR"], m_texts["SMD"]}), 10, "BLUE");
-}
 void CRalvikView::DrawFoundTranz(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, Title(m_texts, "DETERMINATION_TYPE_TRANSISTOR"), 10, "BLUE");
 }
@@ -38,10 +26,5 @@ void CRalvikView::DrawHandbook(CDC& dc, int h, int o, int f) {
     DrawCaptionBar(dc, h, o, f, m_texts.HandbookCaption(m_handbookCategory), 10, "GREEN");
 }
 
-void CRalvikView::PickCapacitorColour(unsigned, int, int) {}
-void CRalvikView::PickCapCodeKey(unsigned, int, int) {}
-void CRalvikView::PickInductorColour(unsigned, int, int) {}
-void CRalvikView::PickSmdCapCode(unsigned, int, int) {}
-void CRalvikView::HoverCapCodeKeypad(unsigned, int, int) {}
 
 }  // namespace ralvik

@@ -1,0 +1,33 @@
+// capcodepicsgen: draws the pictures of the capacitor code and SMD capacitor screens.
+//   capcodepicsgen <data folder>   writes <data folder>/Graf/*.gif
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "gifwriter.h"
+#include "pictures.h"
+
+int main(int argc, char** argv) {
+    // Text needs the font database, which needs a GUI application; no display is used.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: capcodepicsgen <data folder>\n");
+        return 2;
+    }
+    const QDir graf(args[1] + QStringLiteral("/Graf"));
+    if (!graf.exists() && !QDir().mkpath(graf.path())) {
+        std::fprintf(stderr, "capcodepicsgen: cannot create %s\n", qPrintable(graf.path()));
+        return 1;
+    }
+    bool ok = true;
+    for (const auto& out : capcodepics::AllPictures()) {
+        QString error;
+        if (!rpics::WriteGif(rpics::Quantise(out.image, out.keep), graf.filePath(out.file), &error)) {
+            std::fprintf(stderr, "capcodepicsgen: %s\n", qPrintable(error));
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
