@@ -42,9 +42,11 @@ double CRalvikView::PairCodeValue() const {
 }
 
 void CRalvikView::CalcCapBandValue() {
-    const double significand = m_variant == kVarMarks6
-                                   ? 100 * m_slot[0].value + 10 * m_slot[1].value + m_slot[2].value
-                                   : 10 * m_slot[0].value + m_slot[1].value;
+    // A digit this entry never reached (the body variant changed to the band scheme part way
+    // through) counts as 0, not as the slot's -1 for "none".
+    auto digit = [this](int i) { return m_slot[i].value < 0 ? 0.0 : m_slot[i].value; };
+    const double significand = m_variant == kVarMarks6 ? 100 * digit(0) + 10 * digit(1) + digit(2)
+                                                       : 10 * digit(0) + digit(1);
     m_result = CapacitanceText(significand * m_multiplier) + ", ";
     if (m_variant == kVarMarks4) m_result += m_tolerance;
     if (m_variant == kVarMarks5 || m_variant == kVarMarks6) m_result += m_tolerance + ", " + m_tcClass;

@@ -224,6 +224,18 @@ TEST_F(ColourScreenTest, CapacitorMarksShowTheirColoursInTheirShapes) {
     EXPECT_EQ(Paint().TextAt(150, 1), std::string("Определение номинала конденсатора: 4 метки, цветовая маркировка"));
 }
 
+TEST_F(ColourScreenTest, CapacitorBodyChangeMidEntryKeepsThePositionAndCountsMissingDigitsAsZero) {
+    OpenCapacitors(view, 5);
+    ClickBody(1);
+    ClickColours({Red, Red, Yellow});
+    ASSERT_EQ(view.m_markPos, 4);
+    ClickBody(0);  // the band scheme reads on from position 4: tolerance, then TC class
+    EXPECT_EQ(view.m_markPos, 4);
+    ClickColours({Gold, Black});
+    EXPECT_EQ(notifier.beeps, 0);
+    EXPECT_EQ(Paint().TextAt(250, 480), std::string("Результат: 0 пФ, (+/-5%), (NPO)"));
+}
+
 TEST_F(ColourScreenTest, CapacitorUndoStepsOverSkippedPositions) {
     OpenCapacitors(view, 4);
     ClickBody(5);
