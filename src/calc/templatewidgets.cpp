@@ -108,6 +108,15 @@ QWidget* CreateControl(QWidget* client, const ControlTemplate& c) {
         // Typing into the field never adds an item: the list holds what the program put in.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setDuplicatesEnabled(true);
+        // Editing the field clears the list's selection, as in the drop-down combo box the
+        // templates were made for: what the user typed is no item until one is chosen.
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo](const QString& typed) {
+            if (combo->currentIndex() < 0) return;
+            const int cursor = combo->lineEdit()->cursorPosition();
+            combo->setCurrentIndex(-1);  // this empties the field: put the typed text back
+            combo->setEditText(typed);
+            combo->lineEdit()->setCursorPosition(cursor);
+        });
         return combo;
     }
     case ControlKind::RadioButton:

@@ -149,19 +149,22 @@ TEST_F(ReactPages, ListPagesFillTheirUnitsAndCompute) {
         EXPECT_EQ(TextOf(c, 1150), Q(k.result));
         EXPECT_EQ(TextOf(c, 1124), Q(" Ом"));
     }
-    // Text typed into the unit field is never read: the selected item counts.
-    Control<QComboBox>(c, 1113)->setEditText(Q("ПикоФарад"));
-    Control<QComboBox>(c, 1113)->setCurrentIndex(1);
-    Control<QComboBox>(c, 1113)->setEditText(Q("ПикоФарад"));
-    Type(c, 1129, "1");
-    Type(c, 1128, "50");
-    c->calcButton()->click();
-    EXPECT_EQ(TextOf(c, 1150), Q("3183.1"));
-    // No selected item: factor 1.
-    Control<QComboBox>(c, 1109)->setCurrentIndex(-1);
-    Control<QComboBox>(c, 1113)->setCurrentIndex(-1);
+    // Typing into a unit field clears the list's selection and the text typed is never read:
+    // no selected item counts as factor 1, whatever the field shows.
+    Choose(c, 1113, "МикроФарад");
+    Choose(c, 1109, "Килогерц");
+    QComboBox* units = Control<QComboBox>(c, 1113);
+    units->lineEdit()->selectAll();
+    QTest::keyClicks(units->lineEdit(), QStringLiteral("pF"));
+    EXPECT_EQ(units->currentIndex(), -1);
+    EXPECT_EQ(units->currentText(), QStringLiteral("pF"));
     Type(c, 1129, "1");
     Type(c, 1128, "1");
+    c->calcButton()->click();
+    EXPECT_EQ(TextOf(c, 1150), Q("0.000159155"));  // 1 F at 1 kHz
+    QComboBox* frequency = Control<QComboBox>(c, 1109);
+    QTest::keyClick(frequency->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(frequency->currentIndex(), -1);
     c->calcButton()->click();
     EXPECT_EQ(TextOf(c, 1150), Q("0.159155"));
     Choose(c, 1113, "МикроФарад");
