@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -30,18 +31,21 @@
 namespace ralvik {
 namespace {
 
-// The Russian texts of the sections these pages read, from the program's own text table.
-std::string RussianSections() {
+// The texts of the sections these pages read, from the program's own text table: column 0
+// Russian, 1 English, 2 Ukrainian.
+std::string LanguageSections(int language = 0) {
     std::ifstream in(ralvik_test::SourceDir() + "/data/lang/texts.tsv");
     std::map<std::string, std::string> sections;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream row(line);
-        std::string section, key, russian;
-        if (!std::getline(row, section, '\t') || !std::getline(row, key, '\t') || !std::getline(row, russian, '\t')) continue;
+        std::string section, key, text;
+        if (!std::getline(row, section, '\t') || !std::getline(row, key, '\t')) continue;
+        for (int k = 0; k <= language; ++k)
+            if (!std::getline(row, text, '\t')) text.clear();
         if (section == "DLG_CALCULATOR" || section == "DLG_CIL_ODN_KAT" || section == "DLG_TOR_KAT_FER_KOL" ||
             section == "DLG_PROG_DVDF")
-            sections[section] += key + "=" + russian + "\n";
+            sections[section] += key + "=" + text + "\n";
     }
     std::string out;
     for (const auto& [name, body] : sections) out += "[" + name + "]\n" + body;
@@ -59,7 +63,9 @@ protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("ralvik-coilgui-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "LANGUAGE");
-        std::ofstream(folder / "LANGUAGE" / "Test.lng") << RussianSections();
+        std::ofstream(folder / "LANGUAGE" / "Test.lng") << LanguageSections(0);
+        std::ofstream(folder / "LANGUAGE" / "English.lng") << LanguageSections(1);
+        std::ofstream(folder / "LANGUAGE" / "Ukrainian.lng") << LanguageSections(2);
         cwd = std::make_unique<platform::ScopedCurrentDirectory>(folder.string());
         EnsureLanguageKey();
         WriteLanguageName("Test.lng");
@@ -299,6 +305,49 @@ TEST_F(CoilPages, PagesPaintTheHeaderBand) {
         // Title at x 130 on the coil pages, 140 on the divider.
         EXPECT_EQ(page->header().layout.titleX, page->number() == 15 ? 140 : 130);
         Shot(&sheet, key);
+    }
+}
+
+TEST_F(CoilPages, ShippedTextsFitTheirControlsInEveryLanguage) {
+    // One-line labels, check boxes, radios and group-box titles must show their whole text.
+    for (const char* language : {"Test.lng", "English.lng", "Ukrainian.lng"}) {
+        WriteLanguageName(language);
+        for (const char* key : {"K_CIL_ODN_KAT", "K_TOR_KAT_FER_KOL", "K_PROG_DVDF"}) {
+            SCOPED_TRACE(std::string(language) + " " + key);
+            CCalcSheet sheet(key);
+            auto* page = static_cast<CCalcPage*>(sheet.page(0));
+            sheet.show();
+            QApplication::processEvents();
+            // Every mode's labels, not only the first.
+            for (int radio : {1012, 1013, 1011}) {
+                if (auto* r = Ctl<QRadioButton>(page, radio); r && r->isEnabled()) r->click();
+                for (QWidget* w : page->findChildren<QWidget*>()) {
+                    const QFontMetrics fm(w->font());
+                    int room = w->width(), need = 0;
+                    if (auto* l = qobject_cast<QLabel*>(w)) {
+                        if (l->text().isEmpty()) continue;
+                        if (w->height() > 2 * fm.height()) {
+                            // Several lines: the wrapped text fits the height.
+                            EXPECT_LE(l->heightForWidth(w->width()), w->height()) << w->objectName().toStdString();
+                            continue;
+                        }
+                        need = fm.horizontalAdvance(l->text());
+                    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(w)) {
+                        // Indicator, the gap after it, and the text.
+                        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+                        QStyle* st = w->style();
+                        need = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w) +
+                               st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+                               fm.horizontalAdvance(b->text());
+                    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                        need = fm.horizontalAdvance(g->title());
+                    } else {
+                        continue;
+                    }
+                    EXPECT_LE(need, room) << w->objectName().toStdString();
+                }
+            }
+        }
     }
 }
 
