@@ -2,7 +2,6 @@
 // digits and a multiplier digit, the value in picofarads), shown on the body as they are entered.
 #include <string>
 
-#include "marking/capcode_value.h"
 #include "marking/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
@@ -57,7 +56,7 @@ void CRalvikView::PickCapCodeKey(unsigned, int, int) {
             } else {
                 commitCell();
                 m_multiplier = Codes().CapCodeMultiplier(cell);
-                m_result = capcode::ThreeDigitCodeText(m_slot[0].value, m_slot[1].value, m_multiplier);
+                CalcCapBandValue();  // (10 x first + second digit) x multiplier, then ", "
                 m_markPos = kMarkComplete;
             }
         } else if (p == 1 || p == 0) {

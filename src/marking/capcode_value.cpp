@@ -1,7 +1,5 @@
 #include "marking/capcode_value.h"
 
-#include "platform/numfmt.h"
-
 namespace ralvik::capcode {
 namespace {
 
@@ -26,26 +24,6 @@ const VoltageRow* RowOf(const VoltageRow (&rows)[N], int row) {
 }
 
 }  // namespace
-
-std::string CapacitanceText(double pf) {
-    double shown = pf;
-    const char* unit = " пФ";
-    if (pf >= 1e9) {
-        shown = pf / 1e12;
-        unit = " Ф";
-    } else if (pf >= 1e6) {
-        shown = pf / 1e6;
-        unit = " мкФ";
-    } else if (pf >= 1000) {
-        shown = pf / 1000;
-        unit = " нФ";
-    }
-    return platform::FormatG(shown) + unit;
-}
-
-std::string ThreeDigitCodeText(double firstDigit, double secondDigit, double multiplier) {
-    return CapacitanceText((10 * firstDigit + secondDigit) * multiplier) + ", ";
-}
 
 const char* Smd3VoltageText(int row) {
     const VoltageRow* r = RowOf(kSmd3Voltage, row);

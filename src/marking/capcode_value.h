@@ -1,17 +1,8 @@
-// Capacitance texts and the code tables of the capacitor code and SMD capacitor screens.
+// The code tables of the SMD capacitor codes: rated voltages and values of the keypad rows.
 #pragma once
 #include <string>
 
 namespace ralvik::capcode {
-
-// A capacitance in picofarads as the result lines print it: "%G" of the value in the largest
-// unit it reaches, " пФ" below 1000 pF, " нФ" below 1e6 pF, " мкФ" below 1e9 pF and " Ф" from
-// 1e9 pF (then divided by 1e12, so 9.9e9 pF reads "0.0099 Ф").
-std::string CapacitanceText(double picofarads);
-
-// Three-digit code (two significant digits and a multiplier digit, in pF): the result text,
-// the capacitance followed by ", " (the code carries no tolerance).
-std::string ThreeDigitCodeText(double firstDigit, double secondDigit, double multiplier);
 
 // SMD codes. Rows of the keypad columns; "" or a negative value where a row has no character.
 // Two and three characters: voltage letter, value letter, multiplier digit (the letters

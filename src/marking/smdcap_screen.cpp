@@ -3,6 +3,7 @@
 // (voltage letter, two digits, multiplier digit), picked on a keypad of one column per character.
 #include <string>
 
+#include "marking/capacitor_colour.h"
 #include "marking/capcode_value.h"
 #include "marking/resistor_screen_common.h"
 #include "platform/notifier.h"
@@ -86,12 +87,12 @@ double CRalvikView::SmdCapCode4Value(int cell) {
 }
 
 void CRalvikView::FormatSmdCapValue() {
-    m_result = capcode::CapacitanceText(m_slot[1].value * m_multiplier);
+    m_result = CapacitanceText(m_slot[1].value * m_multiplier);
     if (m_variant == kVarMarks3) m_result += ", " + m_voltage;
 }
 
 void CRalvikView::FormatSmdCapValue4() {
-    m_result = capcode::CapacitanceText((m_slot[1].value + m_slot[2].value) * m_multiplier) + ", " + m_voltage;
+    m_result = CapacitanceText((m_slot[1].value + m_slot[2].value) * m_multiplier) + ", " + m_voltage;
 }
 
 void CRalvikView::PickSmdCapCode(unsigned, int x, int y) {
