@@ -1,0 +1,86 @@
+// The capacitor code and SMD capacitor screens' costs: one hover over a keypad column (the preview
+// on the body and the full repaint of the 910 x 710 canvas that follows it), and one paint of each
+// code form, on the Qt canvas with the program's own pictures.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "platform/qt/qtcanvas.h"
+#include "view/ralvikview.h"
+
+namespace {
+
+using ralvik::CRalvikView;
+
+CRalvikView& View() {
+    static CRalvikView* view = [] {
+        platform::InstallQtPictureDecoder();
+        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
+        auto* v = new CRalvikView;
+        v->PreCreateWindow();
+        v->m_screen = ralvik::kScreenIdentify;
+        return v;
+    }();
+    return *view;
+}
+
+void Repaint(CRalvikView& v, QImage& canvas) {
+    canvas.fill(Qt::white);
+    platform::QtCanvasDC dc(canvas);
+    v.DrawAll(dc, 16, 0);
+}
+
+// characters 0: the three-digit capacitor code; 2, 3, 4: the SMD codes.
+void Open(CRalvikView& v, int characters) {
+    if (characters == 0) {
+        v.OnCapacitors();
+        v.OnCapCodeMarking();
+        return;
+    }
+    v.OnChipComponents();
+    v.OnChipCapacitors();
+    if (characters == 3) v.OnMarks3();
+    if (characters == 4) v.OnMarks4();
+}
+
+void BM_HoverKeypad(benchmark::State& state) {
+    CRalvikView& v = View();
+    const int characters = static_cast<int>(state.range(0));
+    Open(v, characters);
+    const int column = characters == 2 ? 1 : 0;
+    QImage canvas(910, 710, QImage::Format_RGB32);
+    int row = 0;
+    for (auto _ : state) {
+        v.OnMouseMove(0, {10 + 72 * column + 36, 84 + 19 * row + 9});
+        Repaint(v, canvas);
+        row = (row + 1) % 10;
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_HoverKeypad)->ArgName("characters")->Arg(0)->Arg(2)->Arg(3)->Arg(4);
+
+void BM_PaintScreen(benchmark::State& state) {
+    CRalvikView& v = View();
+    Open(v, static_cast<int>(state.range(0)));
+    QImage canvas(910, 710, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Repaint(v, canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_PaintScreen)->ArgName("characters")->Arg(0)->Arg(2)->Arg(3)->Arg(4);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
