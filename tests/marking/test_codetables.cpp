@@ -200,6 +200,11 @@ TEST(CodeTables, CapacitorColourCombinations) {
     EXPECT_EQ(T.CapColourComboValue("Красный+Красный+Желтый"), "0.22 мкФ, ");
     EXPECT_EQ(T.CapColourComboValue("Голубой+Серый+Зеленый"), "6.8 мкФ, ");
     EXPECT_EQ(T.CapColourComboValue("Коричневый+Черный+Оранжевый"), "0.01 мкФ, ");
+    // Two significant figures: red, red, orange is 22 000 pF, not 0.02 uF.
+    EXPECT_EQ(T.CapColourComboValue("Красный+Красный+Оранжевый"), "0.022 мкФ, ");
+    EXPECT_EQ(T.CapColourComboValue("Оранжевый+Оранжевый+Оранжевый"), "0.033 мкФ, ");
+    EXPECT_EQ(T.CapColourComboValue("Желтый+Фиолетовый+Оранжевый"), "0.047 мкФ, ");
+    EXPECT_EQ(T.CapColourComboValue("Голубой+Серый+Оранжевый"), "0.068 мкФ, ");
     // The names are the band colour names, joined with "+".
     const std::string join = T.BandColourName(3) + "+" + T.BandColourName(2) + "+" + T.BandColourName(6);
     EXPECT_EQ(T.CapColourComboValue(join), "0.10 мкФ, ");

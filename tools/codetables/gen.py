@@ -174,7 +174,11 @@ def main():
     rows = table_rows(lines, start)
     if len(rows) != 18:
         raise SystemExit(f'combination table: {len(rows)} rows')
-    out.keyed('CapColourCombo', [parse_key(r[0]) for r in rows], [parse_text(r[1]) for r in rows], False)
+    # 22, 33, 47 and 68 nF stand in the reference rounded to two places ("0.02" for 22 000 pF);
+    # the program prints the true values, as the capacitor's colours state them.
+    two_figures = {'0.02': '0.022', '0.03': '0.033', '0.04': '0.047', '0.06': '0.068'}
+    values = [two_figures.get(parse_text(r[1]), parse_text(r[1])) for r in rows]
+    out.keyed('CapColourCombo', [parse_key(r[0]) for r in rows], values, False)
 
     combo = prose_line(lines, '`CCodeTables::CapColourComboValue(combination)`')
     m = re.search(r'followed by the unit suffix "([^"]*)"', combo)
