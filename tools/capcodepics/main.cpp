@@ -1,6 +1,5 @@
 // capcodepicsgen: draws the pictures of the capacitor code and SMD capacitor screens.
 //   capcodepicsgen <data folder>   writes <data folder>/Graf/*.gif
-#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -16,18 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: capcodepicsgen <data folder>\n");
         return 2;
     }
-    const QDir graf(args[1] + QStringLiteral("/Graf"));
-    if (!graf.exists() && !QDir().mkpath(graf.path())) {
-        std::fprintf(stderr, "capcodepicsgen: cannot create %s\n", qPrintable(graf.path()));
-        return 1;
-    }
     bool ok = true;
-    for (const auto& out : capcodepics::AllPictures()) {
-        QString error;
-        if (!rpics::WriteGif(rpics::Quantise(out.image, out.keep), graf.filePath(out.file), &error)) {
-            std::fprintf(stderr, "capcodepicsgen: %s\n", qPrintable(error));
-            ok = false;
-        }
-    }
+    for (const auto& out : capcodepics::AllPictures())
+        ok = rpics::WritePictureFile(args[1], QStringLiteral("Graf"), out.file, out.image, out.keep, "capcodepicsgen") && ok;
     return ok ? 0 : 1;
 }

@@ -9,38 +9,6 @@
 #include "gifwriter.h"
 #include "indcap.h"
 
-namespace {
-
-bool Write(const QString& root, const indcap::Output& out) {
-    const QDir dir(root + QStringLiteral("/Graf"));
-    if (!dir.exists() && !QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "indcappicsgen: cannot create %s\n", qPrintable(dir.path()));
-        return false;
-    }
-    const QString path = dir.filePath(out.file);
-    if (out.file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-        QString error;
-        if (!rpics::WriteGif(rpics::Quantise(out.image, out.keep), path, &error)) {
-            std::fprintf(stderr, "indcappicsgen: %s\n", qPrintable(error));
-            return false;
-        }
-        return true;
-    }
-    const QString temp = path + QStringLiteral(".part.bmp");
-    if (!out.image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP")) {
-        std::fprintf(stderr, "indcappicsgen: cannot write %s\n", qPrintable(temp));
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
-        std::fprintf(stderr, "indcappicsgen: cannot rename %s\n", qPrintable(temp));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -78,6 +46,6 @@ int main(int argc, char** argv) {
     bodies(CapacitorBodies(6), QStringLiteral("Vid_Kond_G2_6.gif"), {{Brown, Black, Black, Brown, Gold, Black}});
     for (auto& t : TablePictures()) all.push_back(std::move(t));
     bool ok = true;
-    for (const auto& o : all) ok = Write(args[1], o) && ok;
+    for (const auto& o : all) ok = rpics::WritePictureFile(args[1], QStringLiteral("Graf"), o.file, o.image, o.keep, "indcappicsgen") && ok;
     return ok ? 0 : 1;
 }

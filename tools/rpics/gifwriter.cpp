@@ -1,6 +1,8 @@
 #include "gifwriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -210,6 +212,36 @@ bool WriteGif(const IndexedPicture& picture, const QString& path, QString* error
     QFile::remove(path);
     if (!QFile::rename(temp, path)) {
         if (error) *error = QStringLiteral("cannot rename %1 to %2").arg(temp, path);
+        return false;
+    }
+    return true;
+}
+
+bool WritePictureFile(const QString& root, const QString& folder, const QString& file, const QImage& image,
+                      const QList<QRgb>& keep, const char* tool) {
+    const QDir dir(root + QLatin1Char('/') + folder);
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "%s: cannot create %s\n", tool, qPrintable(dir.path()));
+        return false;
+    }
+    const QString path = dir.filePath(file);
+    if (file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        QString error;
+        if (!WriteGif(Quantise(image, keep), path, &error)) {
+            std::fprintf(stderr, "%s: %s\n", tool, qPrintable(error));
+            return false;
+        }
+        return true;
+    }
+    // BMP: 24 bits per pixel, as the resource bitmaps are.
+    const QString temp = path + QStringLiteral(".part.bmp");
+    if (!image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP")) {
+        std::fprintf(stderr, "%s: cannot write %s\n", tool, qPrintable(temp));
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temp, path)) {
+        std::fprintf(stderr, "%s: cannot rename %s\n", tool, qPrintable(temp));
         return false;
     }
     return true;

@@ -24,4 +24,10 @@ IndexedPicture Quantise(const QImage& image, const QList<QRgb>& keep);
 // Writes the picture as GIF89a; false with a message in error when the file cannot be written.
 bool WriteGif(const IndexedPicture& picture, const QString& path, QString* error);
 
+// Writes one picture of a generator into <root>/<folder>/<file>: GIF (quantised, keeping the
+// colours in keep exactly) or 24-bit BMP by the file's extension, through a temporary file renamed
+// over the old one. Errors go to stderr with the tool's name; false when the file was not written.
+bool WritePictureFile(const QString& root, const QString& folder, const QString& file, const QImage& image,
+                      const QList<QRgb>& keep, const char* tool);
+
 }  // namespace rpics

@@ -9,39 +9,6 @@
 #include "gifwriter.h"
 #include "pictures.h"
 
-namespace {
-
-bool Write(const QString& root, const tranzpics::Output& out) {
-    const QDir dir(root + QLatin1Char('/') + out.folder);
-    if (!dir.exists() && !QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "tranzpicsgen: cannot create %s\n", qPrintable(dir.path()));
-        return false;
-    }
-    const QString path = dir.filePath(out.file);
-    if (out.file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-        QString error;
-        if (!rpics::WriteGif(rpics::Quantise(out.image, out.keep), path, &error)) {
-            std::fprintf(stderr, "tranzpicsgen: %s\n", qPrintable(error));
-            return false;
-        }
-        return true;
-    }
-    // BMP: 24 bits per pixel, written beside the old file and renamed over it.
-    const QString temp = path + QStringLiteral(".part.bmp");
-    if (!out.image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP")) {
-        std::fprintf(stderr, "tranzpicsgen: cannot write %s\n", qPrintable(temp));
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
-        std::fprintf(stderr, "tranzpicsgen: cannot rename %s\n", qPrintable(temp));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     // Drawing text needs the font database, which needs a GUI application; no display is used.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,6 +22,6 @@ int main(int argc, char** argv) {
     for (auto& o : tranzpics::TablePictures()) all.push_back(std::move(o));
     for (auto& o : tranzpics::SamplePictures()) all.push_back(std::move(o));
     bool ok = true;
-    for (const auto& o : all) ok = Write(args[1], o) && ok;
+    for (const auto& o : all) ok = rpics::WritePictureFile(args[1], o.folder, o.file, o.image, o.keep, "tranzpicsgen") && ok;
     return ok ? 0 : 1;
 }
