@@ -13,6 +13,8 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
 
+#include "screen_render.h"
+
 namespace ralvik {
 namespace {
 
@@ -104,46 +106,16 @@ TEST(CapCodePictures, CodeFields) {
     }
 }
 
-class CapCodeRender : public ::testing::Test {
+class CapCodeRender : public ralvik_test::ScreenRenderTest {
 protected:
-    void SetUp() override {
-        platform::InstallQtPictureDecoder();
-        previous = platform::CurrentDirectory();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        platform::SetProgramFolder(RALVIK_STAGE_DIR);
-        EnsureLanguageKey();
-        view.PreCreateWindow();
-        view.m_texts.Load(LanguageFilePath());
-        view.m_screen = kScreenIdentify;
-        QDir().mkpath(ShotDir());
-    }
-    void TearDown() override { platform::SetCurrentDirectory(previous); }
-    static QString ShotDir() { return QString::fromUtf8(RALVIK_STAGE_DIR) + "/../tests/shots"; }
 
-    void Click(int x, int y) {
-        view.OnMouseMove(0, {x, y});
-        view.OnLButtonDown(0, {x, y});
-        view.OnLButtonUp(0, {x, y});
-    }
     void ClickKey(int column, int row) { Click(10 + 72 * column + 36, 84 + 19 * row + 9); }
-    QImage Render(const char* name) {
-        QImage canvas(910, 710, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            platform::QtCanvasDC dc(canvas);
-            view.DrawAll(dc, dc.GetTextHeight(), 0);
-        }
-        canvas.save(ShotDir() + "/" + name + ".png");
-        return canvas;
-    }
     static int Count(const QImage& img, const QRect& r, bool (*test)(QRgb)) {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) n += test(img.pixel(x, y)) ? 1 : 0;
         return n;
     }
-    std::string previous;
-    CRalvikView view;
 };
 
 TEST_F(CapCodeRender, CapacitorCodeScreen) {

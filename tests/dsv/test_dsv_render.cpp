@@ -14,6 +14,8 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
 
+#include "screen_render.h"
+
 namespace ralvik {
 namespace {
 
@@ -29,48 +31,17 @@ const QColor kWhite(255, 255, 255);
 
 QString Graf(const char* name) { return QString::fromUtf8(RALVIK_STAGE_DIR) + "/Graf/" + name; }
 
-class DsvRender : public ::testing::Test {
+class DsvRender : public ralvik_test::ScreenRenderTest {
 protected:
     void SetUp() override {
         if (!QImage(Graf("Tabl_DSV.bmp")).width()) GTEST_SKIP() << "pictures not staged";
-        platform::InstallQtPictureDecoder();
-        previous = platform::CurrentDirectory();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        platform::SetProgramFolder(RALVIK_STAGE_DIR);
-        EnsureLanguageKey();
-        view.PreCreateWindow();
-        view.m_texts.Load(LanguageFilePath());
-        view.m_screen = kScreenIdentify;
-        QDir().mkpath(ShotDir());
+        ScreenRenderTest::SetUp();
     }
-    void TearDown() override {
-        if (!previous.empty()) platform::SetCurrentDirectory(previous);
-    }
-    static QString ShotDir() { return QString::fromUtf8(RALVIK_STAGE_DIR) + "/../tests/shots"; }
 
-    void Move(int x, int y) { view.OnMouseMove(0, {x, y}); }
-    void Click(int x, int y) {
-        Move(x, y);
-        view.OnLButtonDown(0, {x, y});
-        view.OnLButtonUp(0, {x, y});
-    }
     void ClickMark(int row) { Click(154, 84 + 19 * row + 9); }
     void ClickBand(int row) { Click(154, 109 + 19 * row + 9); }
     // A body variant: a click into the variant grid's cell.
     void ClickBody(int cell) { Click(700, 65 + 72 * cell + 36); }
-
-    QImage Render(const char* name) {
-        QImage canvas(910, 710, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            platform::QtCanvasDC dc(canvas);
-            view.OnDraw(dc);
-        }
-        canvas.save(ShotDir() + "/" + name + ".png");
-        return canvas;
-    }
-    std::string previous;
-    CRalvikView view;
 };
 
 TEST_F(DsvRender, MarkPaletteAndShadedHead) {

@@ -15,6 +15,8 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
 
+#include "screen_render.h"
+
 namespace ralvik {
 namespace {
 
@@ -133,46 +135,15 @@ TEST(IndcapPictures, StripsHaveOneCellPerBody) {
     }
 }
 
-class IndcapRender : public ::testing::Test {
+class IndcapRender : public ralvik_test::ScreenRenderTest {
 protected:
-    void SetUp() override {
-        platform::InstallQtPictureDecoder();
-        previous = platform::CurrentDirectory();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        platform::SetProgramFolder(RALVIK_STAGE_DIR);
-        EnsureLanguageKey();
-        view.PreCreateWindow();
-        view.m_texts.Load(LanguageFilePath());
-        view.m_screen = kScreenIdentify;
-        QDir().mkpath(ShotDir());
-    }
-    void TearDown() override { platform::SetCurrentDirectory(previous); }
-    static QString ShotDir() { return QString::fromUtf8(RALVIK_STAGE_DIR) + "/../tests/shots"; }
 
-    void Move(int x, int y) { view.OnMouseMove(0, {x, y}); }
-    void Click(int x, int y) {
-        Move(x, y);
-        view.OnLButtonDown(0, {x, y});
-        view.OnLButtonUp(0, {x, y});
-    }
     void ClickColour(int c) { Click(154, 109 + 19 * c + 9); }
     // Cells below the five visible rows are reached with the down arrow.
     void ClickBody(int cell) {
         Click(705, 65 + 72 * std::min(cell, 4) + 36);
         for (int i = 4; i < cell; ++i) Click(view.m_downArrow.left + 8, view.m_downArrow.top + 8);
     }
-    QImage Render(const std::string& name) {
-        QImage canvas(910, 710, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            platform::QtCanvasDC dc(canvas);
-            view.DrawAll(dc, dc.GetTextHeight(), 0);
-        }
-        canvas.save(ShotDir() + "/" + QString::fromStdString(name) + ".png");
-        return canvas;
-    }
-    std::string previous;
-    CRalvikView view;
 };
 
 struct Screen {

@@ -13,6 +13,8 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
 
+#include "screen_render.h"
+
 namespace ralvik {
 namespace {
 
@@ -25,40 +27,7 @@ const platform::COLORREF kRez[12] = {
 
 QColor Q(platform::COLORREF c) { return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 
-class ResistorRender : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::InstallQtPictureDecoder();
-        previous = platform::CurrentDirectory();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        platform::SetProgramFolder(RALVIK_STAGE_DIR);
-        EnsureLanguageKey();
-        view.PreCreateWindow();
-        view.m_texts.Load(LanguageFilePath());
-        view.m_screen = kScreenIdentify;
-        QDir().mkpath(ShotDir());
-    }
-    void TearDown() override { platform::SetCurrentDirectory(previous); }
-    static QString ShotDir() { return QString::fromUtf8(RALVIK_STAGE_DIR) + "/../tests/shots"; }
-
-    void Click(int x, int y) {
-        view.OnMouseMove(0, {x, y});
-        view.OnLButtonDown(0, {x, y});
-        view.OnLButtonUp(0, {x, y});
-    }
-    QImage Render(const char* name) {
-        QImage canvas(910, 710, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            platform::QtCanvasDC dc(canvas);
-            view.DrawAll(dc, dc.GetTextHeight(), 0);
-        }
-        canvas.save(ShotDir() + "/" + name + ".png");
-        return canvas;
-    }
-    std::string previous;
-    CRalvikView view;
-};
+using ResistorRender = ralvik_test::ScreenRenderTest;
 
 TEST_F(ResistorRender, PaletteColumnShowsTheTwelveColours) {
     view.OnResistors();

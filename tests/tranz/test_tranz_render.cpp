@@ -15,6 +15,8 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
 
+#include "screen_render.h"
+
 namespace ralvik {
 namespace {
 
@@ -38,8 +40,13 @@ int WhitePixels(const QImage& img, const QRect& r) {
     return n;
 }
 
-class TranzRender : public ::testing::Test {
+class TranzRender : public ralvik_test::ScreenRenderTest {
 protected:
+    void SetUp() override {
+        ScreenRenderTest::SetUp();
+        view.SetFrame(frame);
+    }
+    QImage Render(const char* name) { return ScreenRenderTest::Render(std::string("tranz_") + name); }
     static void SetUpTestSuite() {
         frame = new CMainFrame;
         frame->records().LoadAllBasesFrom(std::string(RALVIK_STAGE_DIR) + "/Base");
@@ -48,41 +55,10 @@ protected:
         delete frame;
         frame = nullptr;
     }
-    void SetUp() override {
-        platform::InstallQtPictureDecoder();
-        previous = platform::CurrentDirectory();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        platform::SetProgramFolder(RALVIK_STAGE_DIR);
-        EnsureLanguageKey();
-        view.PreCreateWindow();
-        view.m_texts.Load(LanguageFilePath());
-        view.SetFrame(frame);
-        view.m_screen = kScreenIdentify;
-        QDir().mkpath(ShotDir());
-    }
-    void TearDown() override { platform::SetCurrentDirectory(previous); }
-    static QString ShotDir() { return QString::fromUtf8(RALVIK_STAGE_DIR) + "/../tests/shots"; }
 
-    void Click(int x, int y) {
-        view.OnMouseMove(0, {x, y});
-        view.OnLButtonDown(0, {x, y});
-        view.OnLButtonUp(0, {x, y});
-    }
     void ClickList(int column, int row) { Click(10 + 72 * column + 36, 83 + 19 * row + 9); }
     void ClickDot(int row) { Click(154, 84 + 19 * row + 9); }
-    QImage Render(const char* name) {
-        QImage canvas(910, 710, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            platform::QtCanvasDC dc(canvas);
-            view.DrawAll(dc, dc.GetTextHeight(), 0);
-        }
-        canvas.save(ShotDir() + "/tranz_" + name + ".png");
-        return canvas;
-    }
     static inline CMainFrame* frame = nullptr;
-    std::string previous;
-    CRalvikView view;
 };
 
 TEST_F(TranzRender, PicturesHaveTheSizesTheScreensUse) {
