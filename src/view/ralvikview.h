@@ -622,6 +622,69 @@ public:
     void DrawDsvMarks(platform::CDC& dc, const std::vector<struct DsvMark>& marks, bool bandPalette);
     void DrawDsvHatchAndFrame(platform::CDC& dc, bool frame);
     void DrawDsvResultLine(platform::CDC& dc, int y, const std::string& prefix, bool blank);
+
+    // --- handbook mode and pages
+    // Every page painter takes the canvas, a memory context compatible with the screen (for the
+    // resource bitmaps it blits; may be null), the line height and two integers that the
+    // dispatcher always passes as 0.
+    using HandbookPagePainter = void (CRalvikView::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
+                                                      int offset, int flag);
+    // The painter of a category (2..16) and page (0..6); null for a page the category has none for.
+    static HandbookPagePainter HandbookPainterFor(int category, int page);
+    // Scratch text that the dispatcher and the painters build their lines in.
+    std::string m_captionText;
+    // The entry chosen in the all-elements list (category 17), -1 none.
+    int m_allElementsSelection = -1;
+    void DrawTranzTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawDiodTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawStabTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawVarTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawStabilizTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawDergPredTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawOptpTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawFotoAlemTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawPereklTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawTranzPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawDiodPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawStabPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawVarPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawStabilizPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawDergPredPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawOptpPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawOptpCircuit(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawFotoAlemPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsCircuit(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsOutline(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawPereklPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawKorpusRecord(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawPinRecord(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsPower(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsDelay(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    void DrawMsParameters(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
+    // The two scroll arrows of the supply page, by the frame's supply-list states.
+    void DrawSupplyUpButton(platform::CDC& dc, platform::CDC* memoryDc);
+    void DrawSupplyDownButton(platform::CDC& dc, platform::CDC* memoryDc);
+    // "Справочник" (204) and the seven page commands of "Режим справочника".
+    void OnHandbook();
+    void OnUpdateHandbook(platform::CmdUI& ui);
+    void OnHandbookPageCommand(int page);
+    void OnHandbookTable() { OnHandbookPageCommand(kPageTable); }
+    void OnHandbookPackage() { OnHandbookPageCommand(kPagePackage); }
+    void OnHandbookSchematic() { OnHandbookPageCommand(kPageScheme); }
+    void OnHandbookPower() { OnHandbookPageCommand(kPageSupply); }
+    void OnHandbookDelay() { OnHandbookPageCommand(kPageDelay); }
+    void OnHandbookAppearance() { OnHandbookPageCommand(kPageAppearance); }
+    void OnHandbookParameters() { OnHandbookPageCommand(kPageParameters); }
+    // Whether the page command of page (0..6) is enabled in the current state.
+    bool IsHandbookPageEnabled(int page) const;
+    void OnUpdateHandbookPage(platform::CmdUI& ui, int page) const;
+    // Wheel over the pin lists of the microcircuit table and supply pages (one row per message).
+    // Returns true: the default handling has nothing to add for the canvas.
+    bool OnMouseWheel(unsigned flags, int delta, platform::CPoint point);
+    // Wires 204 and the seven page commands with their states into target.
+    void RegisterHandbookCommands(platform::CommandTarget& target);
 };
 
 }  // namespace ralvik
