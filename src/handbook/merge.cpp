@@ -1,0 +1,387 @@
+// The merge of a chosen database file into the program's own database (see merge.h).
+#include "handbook/merge.h"
+
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/notifier.h"
+
+namespace ralvik {
+
+namespace {
+
+constexpr const char* kNoticeCaption = "Внимание";
+// Pictures are small GIFs; anything larger than this is not a picture of ours.
+constexpr std::size_t kMaxPictureBytes = 16u << 20;
+
+template <class R>
+void CopySlots(const R& from, R& to, int first, int last) {
+    for (int i = first; i <= last && i < R::kSlotCount; ++i)
+        to[static_cast<std::size_t>(i)] = from[static_cast<std::size_t>(i)];
+}
+
+struct KindBlock {
+    const char* kind;
+    int first, last;
+};
+
+// Copies slots first..last, then the one block that the kind slot selects (none for another kind).
+template <class R, std::size_t N>
+std::unique_ptr<R> CopyCommonAndBlock(const R& r, int commonLast, int kindSlot, const KindBlock (&blocks)[N]) {
+    auto out = std::make_unique<R>();
+    CopySlots(r, *out, 0, commonLast);
+    for (const KindBlock& b : blocks)
+        if (r.Slot(kindSlot) == b.kind) {
+            CopySlots(r, *out, b.first, b.last);
+            break;
+        }
+    return out;
+}
+
+template <class R>
+std::unique_ptr<R> CopyAll(const R& r) {
+    auto out = std::make_unique<R>();
+    CopySlots(r, *out, 0, R::kSlotCount - 1);
+    return out;
+}
+
+MergeEntry Entry(const std::string& name, const std::string& package, const std::string& function = {},
+                 const std::string& delay = {}) {
+    return MergeEntry{name, package, function, delay};
+}
+
+}  // namespace
+
+// --- what a merge copies of each record type -------------------------------------------------
+
+std::unique_ptr<TransistorRecord> CopyForMerge(const TransistorRecord& r) {
+    static const KindBlock blocks[] = {{"BT", 6, 41}, {"PT", 42, 61}, {"OT", 62, 81}, {"DIG", 82, 87},
+                                       {"SVCH_GAAS_P", 88, 94}};
+    return CopyCommonAndBlock(r, 5, TransistorRecord::kKind, blocks);
+}
+std::unique_ptr<DiodeRecord> CopyForMerge(const DiodeRecord& r) {
+    static const KindBlock blocks[] = {{"OB", 5, 20}, {"IZ", 21, 35}};
+    return CopyCommonAndBlock(r, 4, DiodeRecord::kKind, blocks);
+}
+std::unique_ptr<ZenerRecord> CopyForMerge(const ZenerRecord& r) { return CopyAll(r); }
+std::unique_ptr<VaricapRecord> CopyForMerge(const VaricapRecord& r) { return CopyAll(r); }
+std::unique_ptr<RegulatorRecord> CopyForMerge(const RegulatorRecord& r) { return CopyAll(r); }
+std::unique_ptr<PackageRecord> CopyForMerge(const PackageRecord& r) { return CopyAll(r); }
+std::unique_ptr<FuseHolderRecord> CopyForMerge(const FuseHolderRecord& r) {
+    auto out = CopyAll(r);
+    out->diameterFlag = r.diameterFlag;
+    return out;
+}
+std::unique_ptr<OptocouplerRecord> CopyForMerge(const OptocouplerRecord& r) {
+    static const KindBlock blocks[] = {{"DI", 6, 15}, {"TR", 16, 27}, {"TI", 28, 41}};
+    return CopyCommonAndBlock(r, 5, OptocouplerRecord::kKind, blocks);
+}
+std::unique_ptr<PhotoElementRecord> CopyForMerge(const PhotoElementRecord& r) {
+    static const KindBlock blocks[] = {{"F_D", 6, 11}, {"F_T", 12, 17}};
+    return CopyCommonAndBlock(r, 5, PhotoElementRecord::kKind, blocks);
+}
+std::unique_ptr<PinoutRecord> CopyForMerge(const PinoutRecord& r) { return CopyAll(r); }
+std::unique_ptr<SwitchRecord> CopyForMerge(const SwitchRecord& r) {
+    static const KindBlock blocks[] = {{"DIP", 6, 16}, {"KLAV", 17, 27}};
+    return CopyCommonAndBlock(r, 5, SwitchRecord::kKind, blocks);
+}
+
+// A microcircuit carries integers and two lists: exactly the parts its file layout holds.
+std::unique_ptr<MicrocircuitRecord> CopyForMerge(const MicrocircuitRecord& r) {
+    auto out = std::make_unique<MicrocircuitRecord>();
+    auto texts = [&](int first, int last) {
+        for (int i = first; i <= last; ++i) out->texts[static_cast<std::size_t>(i)] = r.texts[static_cast<std::size_t>(i)];
+    };
+    auto ints = [&](int first, int last) {
+        for (int i = first; i <= last; ++i) out->ints[static_cast<std::size_t>(i)] = r.ints[static_cast<std::size_t>(i)];
+    };
+    texts(0, 6);
+    ints(7, 7);
+    const std::string& group = r.texts[MicrocircuitRecord::kGroup];
+    if (group == "MS_KSC") {
+        texts(41, 41);
+        ints(42, 53);
+        texts(54, 66);
+    }
+    if (r.ints[MicrocircuitRecord::kParamsFlag] != 0) {
+        if (group == "MS_KSC") {
+            ints(8, 9);
+            texts(10, 17);
+        } else if (group == "MS_UNCH") {
+            ints(18, 21);
+            texts(22, 28);
+        }
+    }
+    out->functions = r.functions;
+    out->pins = r.pins;
+    out->SyncCounts();
+    return out;
+}
+
+template <> MergeEntry MergeEntryOf(const TransistorRecord& r) { return Entry(r.Slot(0), r.Slot(3)); }
+template <> MergeEntry MergeEntryOf(const PhotoElementRecord& r) { return Entry(r.Slot(0), r.Slot(0)); }
+template <> MergeEntry MergeEntryOf(const SwitchRecord& r) {
+    const std::string& kind = r.Slot(SwitchRecord::kKind);
+    return Entry(r.Slot(0), kind == "DIP" ? r.Slot(2) : kind == "KLAV" ? r.Slot(5) : std::string());
+}
+template <> MergeEntry MergeEntryOf(const ZenerRecord& r) { return Entry(r.Slot(0), r.Slot(2)); }
+template <> MergeEntry MergeEntryOf(const RegulatorRecord& r) { return Entry(r.Slot(0), r.Slot(8)); }
+template <> MergeEntry MergeEntryOf(const DiodeRecord& r) { return Entry(r.Slot(0), r.Slot(4)); }
+template <> MergeEntry MergeEntryOf(const FuseHolderRecord& r) { return Entry(r.Slot(0), r.Slot(0)); }
+template <> MergeEntry MergeEntryOf(const VaricapRecord& r) { return Entry(r.Slot(0), r.Slot(1)); }
+template <> MergeEntry MergeEntryOf(const OptocouplerRecord& r) { return Entry(r.Slot(0), r.Slot(3), r.Slot(5)); }
+template <> MergeEntry MergeEntryOf(const PinoutRecord& r) { return Entry(r.Slot(0), r.Slot(3)); }
+template <> MergeEntry MergeEntryOf(const PackageRecord& r) { return Entry(r.Slot(0), r.Slot(0)); }
+template <> MergeEntry MergeEntryOf(const MicrocircuitRecord& r) {
+    const bool delay = r.Slot(MicrocircuitRecord::kGroup) == "MS_KSC";
+    return Entry(r.Slot(0), r.Slot(4), r.Slot(5), delay ? r.Slot(41) : std::string());
+}
+
+template <> std::vector<MergePicture> MergePicturesOf(const TransistorRecord& r) { return {{r.Slot(3), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const PhotoElementRecord& r) { return {{r.Slot(0), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const SwitchRecord& r) {
+    const std::string& kind = r.Slot(SwitchRecord::kKind);
+    if (kind == "DIP") return {{r.Slot(2), kMergeKorpus}};
+    if (kind == "KLAV") return {{r.Slot(5), kMergeKorpus}};
+    return {};
+}
+template <> std::vector<MergePicture> MergePicturesOf(const ZenerRecord& r) { return {{r.Slot(2), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const RegulatorRecord& r) { return {{r.Slot(8), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const DiodeRecord& r) { return {{r.Slot(4), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const FuseHolderRecord& r) { return {{r.Slot(0), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const VaricapRecord& r) { return {{r.Slot(1), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const OptocouplerRecord& r) {
+    return {{r.Slot(3), kMergeKorpus}, {r.Slot(5), kMergeFunc}};
+}
+template <> std::vector<MergePicture> MergePicturesOf(const PinoutRecord& r) {
+    const std::string& folder = r.Slot(PinoutRecord::kFolder);
+    if (folder == "K") return {{r.Slot(3), kMergeKorpus}};
+    if (folder == "P") return {{r.Slot(3), kMergePin}};
+    return {};
+}
+template <> std::vector<MergePicture> MergePicturesOf(const PackageRecord& r) { return {{r.Slot(0), kMergeKorpus}}; }
+template <> std::vector<MergePicture> MergePicturesOf(const MicrocircuitRecord& r) {
+    std::vector<MergePicture> out;
+    if (r.Slot(MicrocircuitRecord::kGroup) == "MS_KSC") out.push_back({r.Slot(41), kMergeTime});
+    out.push_back({r.Slot(4), kMergeKorpus});
+    out.push_back({r.Slot(5), kMergeFunc});
+    out.push_back({r.Slot(6), kMergeKorpus});
+    return out;
+}
+
+// --- folders and notices ---------------------------------------------------------------------
+
+std::string SourceFolderFromPath(const std::string& path, const std::string& fileName) {
+    const std::size_t cut = fileName.size() + 5;
+    if (path.size() < cut) return {};
+    return path.substr(0, path.size() - cut);
+}
+
+std::string OldVersionNotice(DanKind kind, const std::string& version, int* icon) {
+    const char* old = InfoOf(kind).oldVersion;
+    if (!old || version != old) return {};
+    int shown = platform::MB_ICONINFORMATION;
+    std::string text;
+    switch (kind) {
+    case DanKind::Tranz:
+    case DanKind::Optp:
+        text = "Этот файл от старой версии 4.6.\nБудет произведена автоматическая конвертация\nв новую версию 4.7.";
+        if (kind == DanKind::Optp) shown = platform::MB_ICONNONE;
+        break;
+    case DanKind::Ms:
+        text = "Этот файл базы данных 'Микросхемы' от старой версии 1.8.\n"
+               "Будет произведена автоматическая конвертация в новую версию 1.9.";
+        break;
+    case DanKind::Pin:
+        text = "Этот файл от старой версии 1.1.\nБудет произведена автоматическая конвертация\nв новую версию 1.2.";
+        break;
+    default:
+        return {};
+    }
+    if (icon) *icon = shown;
+    return text;
+}
+
+// --- the merge -------------------------------------------------------------------------------
+
+void CDatabaseMerge::SetChoice(const std::string& typeTag, const std::string& path, const std::string& fileName) {
+    m_chosenTag = typeTag;
+    m_chosenPath = path;
+    m_chosenFileName = fileName;
+}
+
+void CDatabaseMerge::SourceFolderFromPath() { m_sourceFolder = ralvik::SourceFolderFromPath(m_chosenPath, m_chosenFileName); }
+
+void CDatabaseMerge::SetPictureFolders() {
+    for (int i = 0; i < 4; ++i) {
+        m_sourcePictures[static_cast<std::size_t>(i)] = m_sourceFolder + kMergePictureFolderNames[i] + "/";
+        m_ownPictures[static_cast<std::size_t>(i)] = platform::JoinPath(m_programFolder, kMergePictureFolderNames[i]) + "/";
+    }
+}
+
+void CDatabaseMerge::ClearMergeLists() {
+    m_entries.clear();
+    std::apply([](auto&... list) { (list.clear(), ...); }, m_temp);
+}
+
+int& CDatabaseMerge::CountOf(DanKind kind) {
+    if (viewCount) return viewCount(kind);
+    static int unused = 0;
+    return unused;
+}
+
+template <class Record>
+DanDatabase<Record>& CDatabaseMerge::Own() {
+    constexpr DanKind k = KindOfRecord<Record>();
+    if constexpr (k == DanKind::Tranz) return m_store.Tranz();
+    else if constexpr (k == DanKind::Diod) return m_store.Diod();
+    else if constexpr (k == DanKind::Stab) return m_store.Stab();
+    else if constexpr (k == DanKind::Var) return m_store.Var();
+    else if constexpr (k == DanKind::Stabiliz) return m_store.Stabiliz();
+    else if constexpr (k == DanKind::Korpus) return m_store.Korpus();
+    else if constexpr (k == DanKind::DergPred) return m_store.DergPred();
+    else if constexpr (k == DanKind::Optp) return m_store.Optp();
+    else if constexpr (k == DanKind::FotoAlem) return m_store.FotoAlem();
+    else if constexpr (k == DanKind::Ms) return m_store.Ms();
+    else if constexpr (k == DanKind::Pin) return m_store.Pin();
+    else return m_store.Perekl();
+}
+
+template <class Record>
+void CDatabaseMerge::AddToStore(std::unique_ptr<Record> record) {
+    constexpr DanKind k = KindOfRecord<Record>();
+    if constexpr (k == DanKind::Tranz) m_store.AddTranzRecord(std::move(record));
+    else if constexpr (k == DanKind::Diod) m_store.AddDiodRecord(std::move(record));
+    else if constexpr (k == DanKind::Stab) m_store.AddStabRecord(std::move(record));
+    else if constexpr (k == DanKind::Var) m_store.AddVarRecord(std::move(record));
+    else if constexpr (k == DanKind::Stabiliz) m_store.AddStabilizRecord(std::move(record));
+    else if constexpr (k == DanKind::Korpus) m_store.AddKorpusRecord(std::move(record));
+    else if constexpr (k == DanKind::DergPred) m_store.AddDergPredRecord(std::move(record));
+    else if constexpr (k == DanKind::Optp) m_store.AddOptpRecord(std::move(record));
+    else if constexpr (k == DanKind::FotoAlem) m_store.AddFotoAlemRecord(std::move(record));
+    else if constexpr (k == DanKind::Ms) m_store.AddMsRecord(std::move(record));
+    else if constexpr (k == DanKind::Pin) m_store.AddPinRecord(std::move(record));
+    else m_store.AddPereklRecord(std::move(record));
+}
+
+template <class Record>
+int CDatabaseMerge::IsRecordInBase(const std::string& name) {
+    const DanDatabase<Record>& db = Own<Record>();
+    const int n = viewCount ? CountOf(KindOfRecord<Record>()) : db.count;
+    for (int i = 0; i < n; ++i) {
+        const Record* r = db.At(i);
+        if (!r) break;
+        if (r->Name() == name) return 1;
+    }
+    return 0;
+}
+
+template <class Record>
+DanReadResult CDatabaseMerge::ReadMergeSource(const std::string& path) {
+    constexpr DanKind kind = KindOfRecord<Record>();
+    const auto bytes = platform::ReadFileBytes(path);
+    if (!bytes) return DanReadResult::Missing;
+    // The version decides the layout, so it is read (and an old one announced) first.
+    platform::ArchiveReader peek(bytes->data(), bytes->size());
+    const std::string version = peek.ReadString();
+    if (!peek.ok()) return DanReadResult::Damaged;
+    int icon = platform::MB_ICONNONE;
+    const std::string notice = OldVersionNotice(kind, version, &icon);
+    if (!notice.empty()) platform::MessageBox(notice, kNoticeCaption, icon);
+    DanHeader header;
+    const DanReadResult result = ReadDanRecordsInto(*bytes, TempList<Record>(), header, !notice.empty());
+    if (result == DanReadResult::Ok) m_sourceHeader = header;
+    return result;
+}
+
+void CDatabaseMerge::CopyPicture(const MergePicture& picture) const {
+    if (picture.name.empty()) return;
+    const std::string fileName = picture.name + ".gif";
+    // The name comes from the other installation's file: only a plain name inside its folder.
+    if (!platform::IsSafeFileName(fileName)) return;
+    const std::string& ownFolder = m_ownPictures[static_cast<std::size_t>(picture.folder)];
+    // An own picture of that name (in any letter case, as the pictures are looked up) stays.
+    if (platform::ResolveInFolder(ownFolder, fileName)) return;
+    const auto source = platform::ResolveInFolder(m_sourcePictures[static_cast<std::size_t>(picture.folder)], fileName);
+    if (!source) return;
+    const auto bytes = platform::ReadFileBytes(*source, kMaxPictureBytes);
+    if (!bytes) return;
+    platform::SaveFileAtomic(platform::JoinPath(ownFolder, fileName), *bytes);
+}
+
+template <class Record>
+void CDatabaseMerge::MergeBase() {
+    constexpr DanKind kind = KindOfRecord<Record>();
+    auto& list = TempList<Record>();
+    list.clear();
+    const DanReadResult read = ReadMergeSource<Record>(m_chosenPath);
+    if (read == DanReadResult::Damaged) {
+        // A file that ends early or is not what its header says adds nothing at all.
+        list.clear();
+        platform::ReportDamagedFile(m_chosenPath);
+        return;
+    }
+    DanDatabase<Record>& own = Own<Record>();
+    const std::string ownPath = platform::JoinPath(platform::JoinPath(m_programFolder, "Base"), InfoOf(kind).fileName);
+    for (const auto& record : list) {
+        if (IsRecordInBase<Record>(record->Name())) continue;
+        m_addedFlag = 1;
+        m_entries.push_back(MergeEntryOf(*record));
+        auto copy = CopyForMerge(*record);
+        for (const MergePicture& picture : MergePicturesOf(*record)) CopyPicture(picture);
+        // A database whose own file was missing takes the tag (and version) of what it receives.
+        if (own.tag.empty()) own.tag = InfoOf(kind).typeTag;
+        if (own.version.empty()) own.version = m_sourceHeader.version;
+        AddToStore(std::move(copy));
+        if (viewCount) ++CountOf(kind);
+        std::string error;
+        const bool saved = SaveDanFile(ownPath, own, &error);
+        if (onSave) onSave(kind, saved);
+        if (!saved && !m_saveReported) {
+            m_saveReported = true;
+            platform::MessageBox("Не удалось записать файл " + ownPath + (error.empty() ? "" : ": " + error) +
+                                     ".\nПрежний файл сохранён без изменений; добавленные элементы есть "
+                                     "только до закрытия программы.",
+                                 kNoticeCaption, platform::MB_ICONWARNING);
+        }
+    }
+}
+
+int CDatabaseMerge::MergeChosen() {
+    m_addedFlag = 0;
+    m_saveReported = false;
+    // The order of the comparisons is that of the command; each tag names one database.
+    const std::string& t = m_chosenTag;
+    if (t == "SPECIFIC_DAN_VAR") MergeBase<VaricapRecord>();
+    else if (t == "SPECIFIC_DAN_DERGPRED") MergeBase<FuseHolderRecord>();
+    else if (t == "SPECIFIC_DAN_DIOD") MergeBase<DiodeRecord>();
+    else if (t == "SPECIFIC_DAN_KORPUS") MergeBase<PackageRecord>();
+    else if (t == "SPECIFIC_DAN_MS") MergeBase<MicrocircuitRecord>();
+    else if (t == "SPECIFIC_DAN_PIN") MergeBase<PinoutRecord>();
+    else if (t == "SPECIFIC_DAN_OPTP") MergeBase<OptocouplerRecord>();
+    else if (t == "SPECIFIC_DAN_PEREKL") MergeBase<SwitchRecord>();
+    else if (t == "SPECIFIC_DAN_STABILIZ") MergeBase<RegulatorRecord>();
+    else if (t == "SPECIFIC_DAN_STAB") MergeBase<ZenerRecord>();
+    else if (t == "SPECIFIC_DAN_TRANZ") MergeBase<TransistorRecord>();
+    else if (t == "SPECIFIC_DAN_FOTOALEM") MergeBase<PhotoElementRecord>();
+    return m_addedFlag;
+}
+
+#define RALVIK_INSTANTIATE_MERGE(R)                                                  \
+    template void CDatabaseMerge::MergeBase<R>();                                   \
+    template int CDatabaseMerge::IsRecordInBase<R>(const std::string&);             \
+    template DanReadResult CDatabaseMerge::ReadMergeSource<R>(const std::string&);
+RALVIK_INSTANTIATE_MERGE(TransistorRecord)
+RALVIK_INSTANTIATE_MERGE(DiodeRecord)
+RALVIK_INSTANTIATE_MERGE(ZenerRecord)
+RALVIK_INSTANTIATE_MERGE(VaricapRecord)
+RALVIK_INSTANTIATE_MERGE(RegulatorRecord)
+RALVIK_INSTANTIATE_MERGE(PackageRecord)
+RALVIK_INSTANTIATE_MERGE(FuseHolderRecord)
+RALVIK_INSTANTIATE_MERGE(OptocouplerRecord)
+RALVIK_INSTANTIATE_MERGE(PhotoElementRecord)
+RALVIK_INSTANTIATE_MERGE(MicrocircuitRecord)
+RALVIK_INSTANTIATE_MERGE(PinoutRecord)
+RALVIK_INSTANTIATE_MERGE(SwitchRecord)
+#undef RALVIK_INSTANTIATE_MERGE
+
+}  // namespace ralvik

@@ -1,0 +1,309 @@
+// Merging a folder of .dan files written with the project's writer into a program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "handbook/merge.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/notifier.h"
+
+using namespace ralvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class R>
+std::unique_ptr<R> Rec(std::initializer_list<std::pair<int, const char*>> slots) {
+    auto r = std::make_unique<R>();
+    for (const auto& [i, text] : slots) (*r)[static_cast<std::size_t>(i)] = text;
+    return r;
+}
+
+template <class R>
+platform::Bytes Dan(const char* version, std::vector<std::unique_ptr<R>> records) {
+    DanDatabase<R> db;
+    db.version = version;
+    db.tag = InfoOf(KindOfRecord<R>()).typeTag;
+    db.records = std::move(records);
+    db.count = static_cast<std::int32_t>(db.records.size());
+    return WriteDanBytes(db);
+}
+
+// An own program folder ("own") and the other installation ("old"), both with Base and the
+// four picture folders.
+class MergeFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("ralvik_hbmerge_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        for (const char* side : {"own", "old"})
+            for (const char* sub : {"Base", "Korpus", "Pin", "Time", "Func"}) fs::create_directories(root / side / sub);
+        platform::ResetDamagedFileReports();
+        merge.viewCount = [this](DanKind k) -> int& { return counts[static_cast<std::size_t>(k)]; };
+        merge.onSave = [this](DanKind, bool ok) { (ok ? saves : failedSaves)++; };
+        merge.SetProgramFolder((root / "own").string());
+    }
+    void TearDown() override {
+        fs::remove_all(root);
+        platform::ResetDamagedFileReports();
+    }
+    void Put(const fs::path& path, const platform::Bytes& bytes) { ASSERT_TRUE(platform::SaveFileAtomic(path.string(), bytes)); }
+    void PutText(const fs::path& path, const std::string& text) { ASSERT_TRUE(platform::SaveFileAtomic(path.string(), text)); }
+    std::string Text(const fs::path& path) {
+        const auto b = platform::ReadFileBytes(path.string());
+        return b ? std::string(b->begin(), b->end()) : std::string("<missing>");
+    }
+    // Loads the own database from its file and syncs the view's count, as the frame does at start.
+    template <class R>
+    void LoadOwn(DanDatabase<R>& db) {
+        LoadDanFile((root / "own" / "Base" / InfoOf(KindOfRecord<R>()).fileName).string(), db);
+        counts[static_cast<std::size_t>(KindOfRecord<R>())] = db.count;
+    }
+    int Merge(const char* tag, const fs::path& chosen) {
+        merge.SetChoice(tag, chosen.string(), chosen.filename().string());
+        merge.SourceFolderFromPath();
+        merge.SetPictureFolders();
+        merge.ClearAddedEntries();
+        return merge.MergeChosen();
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& e : merge.entries()) out.push_back(e.element);
+        return out;
+    }
+
+    fs::path root;
+    CRecordStore store;
+    CDatabaseMerge merge{store};
+    std::array<int, kDanKindCount> counts{};
+    int saves = 0, failedSaves = 0;
+    platform::RecordingNotifier notes;
+};
+
+TEST(MergeRules, SourceFolderCutsNameAndBase) {
+    EXPECT_EQ(SourceFolderFromPath("/mnt/old/Base/Tranz.dan", "Tranz.dan"), "/mnt/old/");
+    // Nothing checks the folder's name: five characters go whatever they are.
+    EXPECT_EQ(SourceFolderFromPath("/mnt/old/Data/Tranz.dan", "Tranz.dan"), "/mnt/old/");
+    EXPECT_EQ(SourceFolderFromPath("Base/T.dan", "T.dan"), "");
+    EXPECT_EQ(SourceFolderFromPath("x.dan", "x.dan"), "");
+}
+
+TEST(MergeRules, CopiesOnlyTheBlockOfTheKind) {
+    // A transistor of an unknown kind keeps slots 0-5 only; "DIG" keeps its own block.
+    TransistorRecord t;
+    for (int i = 0; i < TransistorRecord::kSlotCount; ++i) t[static_cast<std::size_t>(i)] = "s" + std::to_string(i);
+    t[1] = "XX";
+    auto plain = CopyForMerge(t);
+    EXPECT_EQ((*plain)[5], "s5");
+    EXPECT_EQ((*plain)[6], "");
+    EXPECT_EQ((*plain)[82], "");
+    t[1] = "DIG";
+    auto dig = CopyForMerge(t);
+    EXPECT_EQ((*dig)[82], "s82");
+    EXPECT_EQ((*dig)[87], "s87");
+    EXPECT_EQ((*dig)[81], "");
+    EXPECT_EQ((*dig)[88], "");
+
+    // A microcircuit of group MS_UNCH with the parameters flag: its block, its lists, no delay.
+    MicrocircuitRecord m;
+    m.texts[0] = "К155ЛА3";
+    m.texts[3] = "MS_UNCH";
+    m.ints[7] = 1;
+    m.ints[18] = 5;
+    m.texts[22] = "p";
+    m.texts[41] = "never";
+    m.functions = {{"4 И-НЕ"}};
+    m.pins = {{"1", "вход"}, {"2", "вход"}};
+    auto mc = CopyForMerge(m);
+    EXPECT_EQ(mc->ints[18], 5);
+    EXPECT_EQ(mc->texts[22], "p");
+    EXPECT_EQ(mc->texts[41], "");
+    EXPECT_EQ(mc->FunctionCount(), 1);
+    EXPECT_EQ(mc->ints[MicrocircuitRecord::kPinCount], 2);
+}
+
+TEST(MergeRules, EntriesAndPicturesPerDatabase) {
+    SwitchRecord dip, key, other;
+    dip[4] = "DIP"; dip[2] = "DIP-8"; dip[5] = "k";
+    key[4] = "KLAV"; key[2] = "d"; key[5] = "PB-6";
+    other[4] = "ROT"; other[2] = "d";
+    EXPECT_EQ(MergeEntryOf(dip).package, "DIP-8");
+    EXPECT_EQ(MergeEntryOf(key).package, "PB-6");
+    EXPECT_EQ(MergeEntryOf(other).package, "");
+    EXPECT_TRUE(MergePicturesOf(other).empty());
+
+    MicrocircuitRecord ksc;
+    ksc.texts[3] = "MS_KSC";
+    ksc.texts[4] = "DIP-14"; ksc.texts[5] = "f"; ksc.texts[6] = "o"; ksc.texts[41] = "t";
+    const auto pics = MergePicturesOf(ksc);
+    ASSERT_EQ(pics.size(), 4u);
+    EXPECT_EQ(pics[0].name, "t");
+    EXPECT_EQ(pics[0].folder, kMergeTime);
+    EXPECT_EQ(pics[2].folder, kMergeFunc);
+    EXPECT_EQ(MergeEntryOf(ksc).delay, "t");
+    ksc.texts[3] = "MS_UNCH";
+    EXPECT_EQ(MergeEntryOf(ksc).delay, "");
+}
+
+TEST_F(MergeFolders, AddsNewRecordsSkipsDuplicatesAndCopiesPictures) {
+    {
+        std::vector<std::unique_ptr<TransistorRecord>> own;
+        own.push_back(Rec<TransistorRecord>({{0, "КТ315А"}, {1, "BT"}, {3, "KT-13"}, {6, "Si"}}));
+        Put(root / "own" / "Base" / "Tranz.dan", Dan("RVK47", std::move(own)));
+    }
+    std::vector<std::unique_ptr<TransistorRecord>> old;
+    old.push_back(Rec<TransistorRecord>({{0, "КТ315А"}, {1, "BT"}, {3, "KT-13"}}));        // already held
+    old.push_back(Rec<TransistorRecord>({{0, "КТ361Б"}, {1, "BT"}, {3, "KT-13"}, {7, "100"}}));
+    old.push_back(Rec<TransistorRecord>({{0, "КТ361Б"}, {1, "BT"}, {3, "KT-13"}}));        // twice in the file
+    old.push_back(Rec<TransistorRecord>({{0, "кт361б"}, {1, "BT"}, {3, "../../escape"}}));  // other case: new
+    old.push_back(Rec<TransistorRecord>({{0, "2N3904"}, {1, "BT"}, {3, "TO-92"}}));
+    Put(root / "old" / "Base" / "Tranz.dan", Dan("RVK47", std::move(old)));
+    PutText(root / "old" / "Korpus" / "KT-13.gif", "GIF89a-source-kt13");
+    PutText(root / "own" / "Korpus" / "KT-13.gif", "GIF89a-own-kt13");
+    PutText(root / "old" / "Korpus" / "TO-92.gif", "GIF89a-to92");
+    PutText(root / "escape.gif", "must stay where it is");
+
+    LoadOwn(store.Tranz());
+    EXPECT_EQ(Merge("SPECIFIC_DAN_TRANZ", root / "old" / "Base" / "Tranz.dan"), 1);
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"КТ361Б", "кт361б", "2N3904"}));
+    EXPECT_EQ(store.GetTranzCount(), 4);
+    EXPECT_EQ(counts[static_cast<int>(DanKind::Tranz)], 4);
+    EXPECT_EQ(saves, 3);  // once per added record
+    EXPECT_EQ(store.GetTranzRecord(1)->Slot(7), "100");
+    // An own picture is never replaced; a new one is copied; a name leaving its folder is not.
+    EXPECT_EQ(Text(root / "own" / "Korpus" / "KT-13.gif"), "GIF89a-own-kt13");
+    EXPECT_EQ(Text(root / "own" / "Korpus" / "TO-92.gif"), "GIF89a-to92");
+    EXPECT_FALSE(fs::exists(root / "own" / "escape.gif"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "own" / "Korpus"), fs::directory_iterator{}), 2);
+
+    // The rewritten own file holds all four, with the own version.
+    TranzBase reread;
+    ASSERT_EQ(LoadDanFile((root / "own" / "Base" / "Tranz.dan").string(), reread), DanReadResult::Ok);
+    ASSERT_EQ(reread.count, 4);
+    EXPECT_EQ(reread.version, "RVK47");
+    EXPECT_EQ(reread.At(3)->Name(), "2N3904");
+    EXPECT_TRUE(notes.messages.empty());
+
+    // The index built afresh holds the new records.
+    store.FreeIndex();
+    store.BuildAllElementsIndex();
+    int found = 0;
+    for (const auto& e : store.Index()) found += e.name == "2N3904" && e.tag == "TRANZ";
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(MergeFolders, OwnFileAddsNothingAndIsNotWritten) {
+    std::vector<std::unique_ptr<PinoutRecord>> own;
+    own.push_back(Rec<PinoutRecord>({{0, "ГУ-50"}, {3, "g50"}, {5, "P"}}));
+    Put(root / "own" / "Base" / "Pin.dan", Dan("RVK12", std::move(own)));
+    const auto before = fs::last_write_time(root / "own" / "Base" / "Pin.dan");
+    LoadOwn(store.Pin());
+    EXPECT_EQ(Merge("SPECIFIC_DAN_PIN", root / "own" / "Base" / "Pin.dan"), 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(fs::last_write_time(root / "own" / "Base" / "Pin.dan"), before);
+    // A tag of none of the twelve merges nothing.
+    EXPECT_EQ(Merge("SPECIFIC_DAN_OTHER", root / "own" / "Base" / "Pin.dan"), 0);
+}
+
+TEST_F(MergeFolders, PinoutPicturesComeFromTheirFolderCode) {
+    std::vector<std::unique_ptr<PinoutRecord>> old;
+    old.push_back(Rec<PinoutRecord>({{0, "a"}, {3, "pa"}, {5, "K"}}));
+    old.push_back(Rec<PinoutRecord>({{0, "b"}, {3, "pb"}, {5, "P"}}));
+    old.push_back(Rec<PinoutRecord>({{0, "c"}, {3, "pc"}, {5, "X"}}));
+    Put(root / "old" / "Base" / "Pin.dan", Dan("RVK12", std::move(old)));
+    for (const char* sub : {"Korpus", "Pin"})
+        for (const char* n : {"pa", "pb", "pc"}) PutText(root / "old" / sub / (std::string(n) + ".gif"), std::string(sub) + n);
+    EXPECT_EQ(Merge("SPECIFIC_DAN_PIN", root / "old" / "Base" / "Pin.dan"), 1);
+    EXPECT_EQ(store.GetPinCount(), 3);
+    EXPECT_EQ(Text(root / "own" / "Korpus" / "pa.gif"), "Korpuspa");
+    EXPECT_EQ(Text(root / "own" / "Pin" / "pb.gif"), "Pinpb");
+    EXPECT_FALSE(fs::exists(root / "own" / "Korpus" / "pb.gif"));
+    EXPECT_FALSE(fs::exists(root / "own" / "Korpus" / "pc.gif"));
+    EXPECT_FALSE(fs::exists(root / "own" / "Pin" / "pc.gif"));
+    // A database whose own file was missing gets its type tag in the file written.
+    PinBase reread;
+    EXPECT_EQ(LoadDanFile((root / "own" / "Base" / "Pin.dan").string(), reread), DanReadResult::Ok);
+    EXPECT_EQ(reread.tag, "SPECIFIC_DAN_PIN");
+}
+
+// Old versions: the notice (text and icon) and the conversion of the old optocoupler layout.
+TEST_F(MergeFolders, OldVersionsAreAnnouncedAndConverted) {
+    // Optp.dan of RVK46: the common part ends at slot 4.
+    platform::ArchiveWriter w;
+    w.WriteString("RVK46");
+    w.WriteString("SPECIFIC_DAN_OPTP");
+    w.WriteInt32(1);
+    w.WriteInt32(0);
+    for (const char* s : {"АОТ128А", "TR", "R", "DIP-6", "4N35"}) w.WriteString(s);
+    for (int i = 16; i <= 27; ++i) w.WriteString("t" + std::to_string(i));
+    Put(root / "old" / "Base" / "Optp.dan", w.Take());
+    EXPECT_EQ(Merge("SPECIFIC_DAN_OPTP", root / "old" / "Base" / "Optp.dan"), 1);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0].caption, "Внимание");
+    EXPECT_EQ(notes.messages[0].icon, platform::MB_ICONNONE);
+    EXPECT_NE(notes.messages[0].text.find("Этот файл от старой версии 4.6."), std::string::npos);
+    const OptocouplerRecord* r = store.GetOptpRecord(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Slot(4), "4N35");
+    EXPECT_EQ(r->Slot(5), "");
+    EXPECT_EQ(r->Slot(16), "t16");
+    EXPECT_EQ(r->Slot(27), "t27");
+    EXPECT_EQ(merge.sourceHeader().version, "RVK46");
+
+    // Tranz RVK46: the same layout, the notice with the information icon; "rvk46" is current.
+    std::vector<std::unique_ptr<TransistorRecord>> old;
+    old.push_back(Rec<TransistorRecord>({{0, "П416Б"}, {1, "BT"}, {6, "Ge"}}));
+    Put(root / "old" / "Base" / "Tranz.dan", Dan("RVK46", std::move(old)));
+    notes.messages.clear();
+    EXPECT_EQ(Merge("SPECIFIC_DAN_TRANZ", root / "old" / "Base" / "Tranz.dan"), 1);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0].icon, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(store.GetTranzRecord(0)->Slot(6), "Ge");
+    EXPECT_EQ(OldVersionNotice(DanKind::Tranz, "rvk46"), "");
+    EXPECT_EQ(OldVersionNotice(DanKind::Tranz, "RVK46 "), "");
+    EXPECT_NE(OldVersionNotice(DanKind::Ms, "RVK18").find("'Микросхемы'"), std::string::npos);
+    EXPECT_EQ(OldVersionNotice(DanKind::Diod, "RVK46"), "");
+}
+
+TEST_F(MergeFolders, DamagedFileIsRefusedAndReported) {
+    std::vector<std::unique_ptr<DiodeRecord>> old;
+    old.push_back(Rec<DiodeRecord>({{0, "КД522Б"}, {2, "OB"}}));
+    old.push_back(Rec<DiodeRecord>({{0, "КД521А"}, {2, "OB"}}));
+    platform::Bytes bytes = Dan("RVK10", std::move(old));
+    bytes.resize(bytes.size() - 3);  // the last record ends early
+    Put(root / "old" / "Base" / "Diod.dan", bytes);
+    EXPECT_EQ(Merge("SPECIFIC_DAN_DIOD", root / "old" / "Base" / "Diod.dan"), 0);
+    EXPECT_EQ(store.GetDiodCount(), 0);
+    EXPECT_TRUE(merge.TempList<DiodeRecord>().empty());
+    EXPECT_EQ(saves + failedSaves, 0);
+    EXPECT_FALSE(fs::exists(root / "own" / "Base" / "Diod.dan"));
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].text.find("Diod.dan"), std::string::npos);
+
+    // A file that is gone by the time of the merge adds nothing and says nothing.
+    notes.messages.clear();
+    EXPECT_EQ(Merge("SPECIFIC_DAN_DIOD", root / "old" / "Base" / "Gone.dan"), 0);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(MergeFolders, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
+    std::vector<std::unique_ptr<VaricapRecord>> old;
+    old.push_back(Rec<VaricapRecord>({{0, "КВ109А"}}));
+    old.push_back(Rec<VaricapRecord>({{0, "КВ109Б"}}));
+    Put(root / "old" / "Base" / "Var.dan", Dan("RVK03", std::move(old)));
+    // The own "file" is a folder: every write fails, and nothing there is touched.
+    fs::create_directories(root / "own" / "Base" / "Var.dan" / "keep");
+    EXPECT_EQ(Merge("SPECIFIC_DAN_VAR", root / "old" / "Base" / "Var.dan"), 1);
+    EXPECT_EQ(failedSaves, 2);
+    EXPECT_EQ(store.GetVarCount(), 2);  // the records stay in memory
+    EXPECT_TRUE(fs::exists(root / "own" / "Base" / "Var.dan" / "keep"));
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0].icon, platform::MB_ICONWARNING);
+    EXPECT_NE(notes.messages[0].text.find("Var.dan"), std::string::npos);
+}
+
+}  // namespace
