@@ -11,6 +11,7 @@
 #include "platform/notifier.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "ui/qt/menustyle.h"
 
 namespace ralvik {
 
@@ -42,6 +43,7 @@ bool CRalvikApp::InitInstance() {
     platform::InstallQtPictureDecoder();
     platform::InstallQtNotifier();
 
+    InstallMenuHook();
     m_doc = std::make_unique<CRalvikDoc>();
     if (!m_doc->OnNewDocument()) return false;
     m_window = std::make_unique<MainWindow>();
@@ -51,6 +53,7 @@ bool CRalvikApp::InitInstance() {
 }
 
 int CRalvikApp::ExitInstance() {
+    RemoveMenuHook();
     m_window.reset();
     return m_exitCode;
 }
