@@ -41,14 +41,15 @@ int CMainFrame::OnCreate(const std::string& programFolder) {
     m_originForeign = "Зарубежный";
     m_functionRowsPerPage = 9;
     m_supplyRowsPerPage = 9;
-    m_functionList.upState = 0;
-    m_functionList.downState = 0;
 
     m_programFolder = programFolder.empty() ? platform::CurrentDirectory() : programFolder;
     m_records.LoadAllBases(m_programFolder);
 
     m_barLabels = LoadHandbookBarTexts(LanguagePathIn(m_programFolder, ReadLanguageName()), m_handbookNames);
+    m_bar.FillCategoryList();
+    m_bar.FillSubgroupList();
     m_records.BuildAllElementsIndex();
+    m_bar.FillElementList();
     Changed();
     return 0;
 }
@@ -111,14 +112,17 @@ void CMainFrame::OnToggleKindToolbar() {
 void CMainFrame::OnUpdateToggleKindToolbar(platform::CmdUI& ui) const { ui.SetCheck(m_toolbarVisibleFlag != 0); }
 
 void CMainFrame::ShowHandbookBar(bool show) {
+    if (show) {
+        m_barLabels = LoadHandbookBarTexts(LanguagePathIn(m_programFolder, ReadLanguageName()), m_handbookNames);
+        m_bar.OnShow();
+    }
     m_handbookBarVisible = show;
     Changed();
 }
 
 void CMainFrame::SelectDefaultCategory(int option) {
-    m_category = option ? 17 : 2;
-    m_handbookPage = 0;
-    m_selectedRecord = 0;
+    m_bar.SetGroupingOption(m_groupingOption);
+    m_bar.SelectDefaultCategory(option);
 }
 
 std::string CMainFrame::MessageString(unsigned id, const char* text) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "handbook/bar.h"
 #include "handbook/recordstore.h"
 #include "i18n/viewtexts.h"
 #include "platform/commands.h"
@@ -31,13 +32,6 @@ inline constexpr unsigned kIndicatorScroll = 59139;
 // Menu 128 as the program's resources hold it: seven popups with their built-in Russian captions.
 platform::Menu BuildMenu128();
 
-// The scroll state of one of the two microcircuit lists of the handbook pages.
-struct ListScrollState {
-    int firstRow = 0;      // first row shown
-    int lastFirstRow = 0;  // rows less the rows that fit, never below 0
-    int upState = 0;       // ButtonState of the up arrow
-    int downState = 0;
-};
 
 class CMainFrame {
 public:
@@ -84,9 +78,15 @@ public:
     void SetGroupingOption(int option) { m_groupingOption = option; }
     int groupingOption() const { return m_groupingOption; }
     void SelectDefaultCategory(int option);
-    int GetHandbookCategory() const { return m_category; }
-    ListScrollState& functionList() { return m_functionList; }
-    ListScrollState& supplyList() { return m_supplyList; }
+    int GetHandbookCategory() const { return m_bar.category(); }
+    int GetHandbookPage() const { return m_bar.page(); }
+    int GetHandbookIndex() const { return m_bar.selectedIndex(); }
+    void SetHandbookPage(int page) { m_bar.SetPage(page); }
+    void BuildSupplyPinList() { m_bar.BuildSupplyPinList(); }
+    bool IsSelectedMsKsc() const { return m_bar.IsSelectedMsKsc(); }
+    HandbookBar& handbookBar() { return m_bar; }
+    ListScrollState& functionList() { return m_bar.functionList(); }
+    ListScrollState& supplyList() { return m_bar.supplyList(); }
     CRecordStore& records() { return m_records; }
     const CRecordStore& records() const { return m_records; }
     const HandbookNameTable& handbookNames() const { return m_handbookNames; }
@@ -137,6 +137,7 @@ private:
     HandbookNameTable m_handbookNames;
     HandbookBarLabels m_barLabels;
     CRecordStore m_records;
+    HandbookBar m_bar{m_records, m_handbookNames};
     std::string m_programFolder;
     int m_groupingOption = 0;
     int m_category = 2;

@@ -1,5 +1,7 @@
 #include "view/viewwidget.h"
 
+#include <QWheelEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,6 +70,13 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* e) {
 void ViewWidget::mouseMoveEvent(QMouseEvent* e) {
     if (!m_view) return;
     m_view->OnMouseMove(KeyFlags(e), At(e));
+}
+
+void ViewWidget::wheelEvent(QWheelEvent* e) {
+    if (!m_view) return;
+    const QPointF p = e->position();
+    m_view->OnMouseWheel(0, e->angleDelta().y(), platform::CPoint{static_cast<int>(p.x()), static_cast<int>(p.y())});
+    e->accept();
 }
 
 }  // namespace ralvik

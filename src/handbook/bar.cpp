@@ -1,0 +1,429 @@
+#include "handbook/bar.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace ralvik {
+
+namespace {
+
+// Index-entry pseudo slots for category 17.
+constexpr int kIndexName = 0;
+constexpr int kIndexOrigin = 1;
+constexpr int kIndexTag = 2;
+
+struct FieldTest {
+    int slot;
+    const char* value;
+};
+
+// One subgroup row: the category, the key of its name and the fields a record must hold.
+struct SubgroupRow {
+    int category;
+    const char* key;
+    std::vector<FieldTest> tests;
+};
+
+const std::vector<SubgroupRow>& SubgroupRows() {
+    static const std::vector<SubgroupRow> rows = [] {
+        std::vector<SubgroupRow> r = {
+            {2, "bipolar_npn_usual", {{1, "BT"}, {27, "NP"}, {36, "ES"}}},
+            {2, "bipolar_pnp_usual", {{1, "BT"}, {27, "PN"}, {36, "ES"}}},
+            {2, "bipolar_npn_component", {{1, "BT"}, {27, "NP"}, {36, "SS"}}},
+            {2, "bipolar_pnp_component", {{1, "BT"}, {27, "PN"}, {36, "SS"}}},
+            {2, "transistor_assemblies_npn_bipolar", {{1, "BT"}, {27, "NP"}, {36, "TS"}}},
+            {2, "transistor_assemblies_pnp_bipolar", {{1, "BT"}, {27, "PN"}, {36, "TS"}}},
+            {2, "transistor_assemblies_npn_and_pnp_bipolar", {{1, "BT"}, {27, "NPPN"}, {36, "TS"}}},
+            {2, "one_connecting_n_base", {{1, "OT"}, {81, "N"}}},
+            {2, "field_pn_transition_channel_n_type", {{1, "PT"}, {58, "PN"}, {59, "N"}}},
+            {2, "field_pn_transition_channel_p_type", {{1, "PT"}, {58, "PN"}, {59, "P"}}},
+            {2, "digital_tranz_npn", {{1, "DIG"}, {82, "N-P-N"}}},
+            {2, "digital_tranz_pnp", {{1, "DIG"}, {82, "P-N-P"}}},
+            {2, "TSVCHGAASP", {{1, "SVCH_GAAS_P"}}},
+            {3, "usual", {{2, "OB"}}},
+            {3, "hung_radiating", {{2, "IZ"}, {34, "SV"}}},
+            {3, "IK_range", {{2, "IZ"}, {34, "IK"}}},
+            {4, "stabilitrony_general_purpose", {{16, "ST"}, {14, "OB"}}},
+            {4, "stabilitrony_precizion", {{16, "ST"}, {14, "PR"}}},
+            {4, "stabilitrony_pulsed", {{16, "ST"}, {14, "IM"}}},
+            {4, "stabilitrony_two_anode", {{16, "ST"}, {14, "DA"}}},
+            {4, "stabistors", {{16, "SB"}}},
+            {8, "linear_positive_voltage", {{9, "LIN"}, {10, "POL"}}},
+            {8, "linear_negative_voltage", {{9, "LIN"}, {10, "OTR"}}},
+            {8, "controlled_pol", {{9, "REG"}, {10, "POL"}}},
+            {8, "controlled_otr", {{9, "REG"}, {10, "OTR"}}},
+            {8, "pulsed_voltages", {{9, "IMP"}, {10, "NAP"}}},
+            {11, "usual", {{6, "OB"}}},
+            {11, "montage_on_charge", {{6, "MP"}}},
+            {11, "on_wire", {{6, "NP"}}},
+            {11, "car_fuzes", {{6, "AP"}}},
+            {12, "diode", {{1, "DI"}}},
+            {12, "transistor", {{1, "TR"}}},
+            {12, "tir", {{1, "TI"}}},
+            {13, "fotodiod", {{3, "F_D"}}},
+            {13, "fototranz", {{3, "F_T"}}},
+        };
+        for (const char* key : HandbookNameTable::MsGroupKeys()) r.push_back({14, key, {{3, key}}});
+        static const char* const kPin[][2] = {{"PIN_T", "T"},   {"PIN_D", "D"},   {"PIN_S", "S"},   {"PIN_V", "V"},
+                                              {"PIN_FD", "FD"}, {"PIN_FT", "FT"}, {"PIN_SD", "SD"}, {"PIN_TI", "TI"},
+                                              {"PIN_SB", "SB"}, {"PIN_IND", "IND"}};
+        for (const auto& p : kPin) r.push_back({15, p[0], {{4, p[1]}}});
+        r.push_back({16, "PEREKL_DIP", {{4, "DIP"}}});
+        r.push_back({16, "PEREKL_KLAV", {{4, "KLAV"}}});
+        return r;
+    }();
+    return rows;
+}
+
+// Category 17's subgroups: the names of the nine indexed databases, matched by tag.
+const struct {
+    int category;
+    const char* tag;
+} kIndexGroups[] = {{2, "TRANZ"},     {3, "DIOD"},  {4, "STAB"},      {5, "VAR"},    {8, "STABILIZ"},
+                    {11, "DERGPRED"}, {12, "OPTP"}, {13, "FOTOALEM"}, {16, "PEREKL"}};
+
+// The orders in which a picked category text is compared (the last equal name wins).
+constexpr int kMarkOrder[] = {2, 3, 4, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int kChoiceOrder[] = {17, 16, 15, 14, 13, 12, 2, 3, 4, 5, 8, 10, 11};
+
+// Slots the bar reads: origin field per category.
+int OriginSlot(int category) {
+    switch (category) {
+    case 2: return TransistorRecord::kOriginSlot;
+    case 3: return DiodeRecord::kOriginSlot;
+    case 4: return ZenerRecord::kOriginSlot;
+    case 5: return VaricapRecord::kOriginSlot;
+    case 8: return RegulatorRecord::kOriginSlot;
+    case 10: return PackageRecord::kOriginSlot;
+    case 11: return FuseHolderRecord::kOriginSlot;
+    case 12: return OptocouplerRecord::kOriginSlot;
+    case 13: return PhotoElementRecord::kOriginSlot;
+    case 14: return MicrocircuitRecord::kOriginSlot;
+    case 15: return PinoutRecord::kOriginSlot;
+    case 16: return SwitchRecord::kOriginSlot;
+    case 17: return kIndexOrigin;
+    default: return 0;
+    }
+}
+
+const std::string& Field(const CRecordStore& s, int category, int index, int slot) {
+    static const std::string empty;
+    auto get = [&](const auto* r) -> const std::string& { return r ? r->Slot(slot) : empty; };
+    switch (category) {
+    case 2: return get(s.GetTranzRecord(index));
+    case 3: return get(s.GetDiodRecord(index));
+    case 4: return get(s.GetStabRecord(index));
+    case 5: return get(s.GetVarRecord(index));
+    case 8: return get(s.GetStabilizRecord(index));
+    case 10: return get(s.GetKorpusRecord(index));
+    case 11: return get(s.GetDergPredRecord(index));
+    case 12: return get(s.GetOptpRecord(index));
+    case 13: return get(s.GetFotoAlemRecord(index));
+    case 14: return get(s.GetMsRecord(index));
+    case 15: return get(s.GetPinRecord(index));
+    case 16: return get(s.GetPereklRecord(index));
+    case 17: {
+        const HandbookIndexEntry* e = s.GetIndexRecord(index);
+        if (!e) return empty;
+        return slot == kIndexName ? e->name : slot == kIndexOrigin ? e->origin : slot == kIndexTag ? e->tag : empty;
+    }
+    default: return empty;
+    }
+}
+
+// Upper-casing of the search: Latin and Cyrillic letters become capitals, the rest stays.
+std::u32string Upper(const std::string& s) { return platform::Utf8ToUtf32(platform::ToUpperUtf8(s)); }
+
+}  // namespace
+
+// --- BarList ---------------------------------------------------------------------------------
+
+int BarList::Add(const std::string& text) {
+    if (!m_sorted) {
+        m_items.push_back(text);
+        return Count() - 1;
+    }
+    // The list control sorts case-insensitively; an equal entry goes after those already there.
+    const auto at = std::upper_bound(m_items.begin(), m_items.end(), text, [](const std::string& a, const std::string& b) {
+        return platform::CompareNoCase(a, b) < 0;
+    });
+    const int position = static_cast<int>(at - m_items.begin());
+    m_items.insert(at, text);
+    if (m_selected >= position) ++m_selected;
+    return position;
+}
+
+int BarList::SelectString(const std::string& text) {
+    const std::u32string want = platform::Utf8ToUtf32(text);
+    for (int i = 0; i < Count(); ++i) {
+        const std::u32string item = platform::Utf8ToUtf32(m_items[static_cast<std::size_t>(i)]);
+        if (item.size() < want.size()) continue;
+        bool equal = true;
+        for (std::size_t k = 0; k < want.size() && equal; ++k)
+            equal = platform::FoldCase(item[k]) == platform::FoldCase(want[k]);
+        if (equal) {
+            m_selected = i;
+            return i;
+        }
+    }
+    m_selected = -1;
+    return -1;
+}
+
+// --- records ---------------------------------------------------------------------------------
+
+int HandbookBar::RecordCount(int category) const {
+    switch (category) {
+    case 2: return m_records.GetTranzCount();
+    case 3: return m_records.GetDiodCount();
+    case 4: return m_records.GetStabCount();
+    case 5: return m_records.GetVarCount();
+    case 8: return m_records.GetStabilizCount();
+    case 10: return m_records.GetKorpusCount();
+    case 11: return m_records.GetDergPredCount();
+    case 12: return m_records.GetOptpCount();
+    case 13: return m_records.GetFotoAlemCount();
+    case 14: return m_records.GetMsCount();
+    case 15: return m_records.GetPinCount();
+    case 16: return m_records.GetPereklCount();
+    case 17: return m_records.GetIndexCount();
+    default: return 0;
+    }
+}
+
+std::string HandbookBar::RecordName(int category, int index) const { return Field(m_records, category, index, 0); }
+
+std::string HandbookBar::RecordOrigin(int category, int index) const {
+    return Field(m_records, category, index, OriginSlot(category));
+}
+
+std::string HandbookBar::FilterName(int category, int index) const {
+    const std::string& name = Field(m_records, category, index, 0);
+    if (category == 5 || category == 10) return name;
+    if (m_subgroupText == m_names.AllElements()) return name;
+    if (category == 17) {
+        for (const auto& g : kIndexGroups)
+            if (m_names.CategoryName(g.category) == m_subgroupText && Field(m_records, 17, index, kIndexTag) == g.tag)
+                return name;
+        return "";
+    }
+    for (const SubgroupRow& row : SubgroupRows()) {
+        if (row.category != category || m_names.Subgroup(row.key) != m_subgroupText) continue;
+        const bool all = std::all_of(row.tests.begin(), row.tests.end(), [&](const FieldTest& t) {
+            return Field(m_records, category, index, t.slot) == t.value;
+        });
+        if (all) return name;
+    }
+    return "";
+}
+
+// --- lists -----------------------------------------------------------------------------------
+
+void HandbookBar::SetMarkFrom(const std::string& text) {
+    for (int c : kMarkOrder)
+        if (m_names.CategoryName(c) == text) m_chosenMark = c;
+}
+
+void HandbookBar::FillCategoryList() {
+    const bool first = m_categoryList.Count() == 0;
+    if (!first && m_categoryList.Selected() >= 0) SetMarkFrom(m_categoryList.SelectedText());
+    m_categoryList.Clear();
+    static const int kGrouped[] = {17, 10, 15, 14};
+    static const int kAll[] = {2, 3, 4, 5, 8, 10, 11, 12, 13, 14, 15, 16};
+    if (m_grouping)
+        for (int c : kGrouped) m_categoryList.Add(m_names.CategoryName(c));
+    else
+        for (int c : kAll) m_categoryList.Add(m_names.CategoryName(c));
+    if (first) {
+        m_category = m_grouping ? 10 : 2;
+        m_categoryCount = RecordCount(m_category);
+        m_categoryList.SelectString(m_names.CategoryName(m_category));
+        if (m_grouping) m_page = 1;
+    } else {
+        const bool listed = m_grouping ? (m_chosenMark == 17 || m_chosenMark == 10 || m_chosenMark == 15 ||
+                                          m_chosenMark == 14)
+                                       : m_chosenMark != 17;
+        if (listed)
+            m_categoryList.SelectString(m_names.CategoryName(m_chosenMark));
+        else
+            m_categoryList.SetSelected(-1);
+    }
+    ListsChanged();
+}
+
+void HandbookBar::FillSubgroupList() {
+    m_subgroupList.Clear();
+    m_subgroupList.Add(m_names.AllElements());
+    if (m_category == 17) {
+        for (const auto& g : kIndexGroups) m_subgroupList.Add(m_names.CategoryName(g.category));
+    } else {
+        for (const SubgroupRow& row : SubgroupRows())
+            if (row.category == m_category) m_subgroupList.Add(m_names.Subgroup(row.key));
+    }
+    m_subgroupList.SetSelected(m_subgroupIndex);
+    m_subgroupIndex = std::max(0, m_subgroupList.Selected());
+    m_subgroupText = m_subgroupList.SelectedText();
+    ListsChanged();
+}
+
+void HandbookBar::FillElementList() {
+    m_selected = m_categoryCount == 0 ? -1 : 0;
+    m_elementPos = 0;
+    m_elementList.Clear();
+    for (int i = 0; i < m_categoryCount; ++i) {
+        const std::string name = FilterName(m_category, i);
+        if (!name.empty()) m_elementList.Add(name);
+    }
+    m_elementList.SetSelected(0);
+    if (m_elementList.Count() > 0) SelectElement();
+    ListsChanged();
+}
+
+void HandbookBar::SetMsCounters() {
+    const MicrocircuitRecord* ms = m_records.GetMsRecord(m_selected);
+    const int pins = ms ? ms->PinCount() : 0;
+    m_functionRows = std::min(9, pins);
+    m_functionList.lastFirstRow = std::max(0, pins - m_functionRows);
+    if (m_functionList.lastFirstRow > 0) m_functionList.downState = 1;
+    m_functionList.firstRow = 0;
+}
+
+void HandbookBar::SelectElement() {
+    if (m_elementList.Selected() < 0) return;
+    m_elementPos = m_elementList.Selected();
+    const std::string text = m_elementList.SelectedText();
+    m_functionRows = 9;
+    for (int i = 0; i < m_categoryCount; ++i) {
+        if (RecordName(m_category, i) != text) continue;
+        const std::string origin = RecordOrigin(m_category, i);
+        if (origin == "R") m_originText = kOriginDomestic;
+        if (origin == "E") m_originText = kOriginForeign;
+        m_selected = i;
+        if (m_category == 14) {
+            if (m_page == 4 && !IsSelectedMsKsc()) m_page = 0;
+            SetMsCounters();
+        }
+        return;
+    }
+}
+
+void HandbookBar::OnShow() {
+    FillCategoryList();
+    FillSubgroupList();
+}
+
+void HandbookBar::SelectDefaultCategory(int grouping) {
+    FillCategoryList();
+    m_category = grouping ? 17 : 2;
+    m_categoryCount = RecordCount(m_category);
+    m_categoryList.SelectString(m_names.CategoryName(m_category));
+    m_page = 0;
+    m_subgroupIndex = 0;
+    FillSubgroupList();
+    FillElementList();
+}
+
+// --- notifications ---------------------------------------------------------------------------
+
+void HandbookBar::OnSelChangeCategory(int position) {
+    m_categoryList.SetSelected(position);
+    m_subgroupIndex = 0;
+    m_subgroupText = m_names.AllElements();
+    m_subgroupList.SetSelected(0);
+    const std::string text = m_categoryList.SelectedText();
+    SetMarkFrom(text);
+    SetSearchText("");  // the field reports the change at once: the search runs here
+    for (int c : kChoiceOrder) {
+        if (m_names.CategoryName(c) != text) continue;
+        m_category = c;
+        m_categoryCount = RecordCount(c);
+        m_page = (c == 15 || c == 10) ? 1 : 0;
+    }
+    FillElementList();
+    m_subgroupIndex = 0;
+    FillSubgroupList();
+    Invalidate();
+}
+
+void HandbookBar::OnSelChangeSubgroup(int position) {
+    const std::string before = m_subgroupText;
+    m_subgroupList.SetSelected(position);
+    m_subgroupIndex = std::max(0, m_subgroupList.Selected());
+    m_subgroupText = m_subgroupList.SelectedText();
+    SetSearchText("");
+    if (m_category == 14 && m_page == 4 && m_subgroupText != before) m_page = 0;
+    FillElementList();
+    if (m_category == 14) BuildSupplyPinList();
+    Invalidate();
+}
+
+void HandbookBar::OnSelChangeElement(int position) {
+    m_elementList.SetSelected(position);
+    SelectElement();
+    if (m_category == 14) BuildSupplyPinList();
+    Invalidate();
+}
+
+void HandbookBar::SetSearchText(const std::string& text) {
+    m_searchField = text;
+    Search();
+}
+
+void HandbookBar::AddIfPrefixMatches(const std::string& name) {
+    if (name.empty()) return;
+    const std::u32string upper = Upper(name);
+    const std::u32string want = platform::Utf8ToUtf32(m_searchText);
+    if (upper.size() < want.size()) return;
+    if (upper.compare(0, want.size(), want) == 0) m_elementList.Add(name);
+}
+
+void HandbookBar::Search() {
+    m_elementList.Clear();
+    m_searchText = platform::ToUpperUtf8(m_searchField);
+    m_searchLength = static_cast<int>(platform::Utf8ToUtf32(m_searchText).size());
+    const bool filtered = m_category == 2 || m_category == 3 || m_category == 11 || m_category == 12 ||
+                          m_category == 13 || m_category == 14 || m_category == 17;
+    for (int i = 0; i < m_categoryCount; ++i)
+        AddIfPrefixMatches(filtered ? FilterName(m_category, i) : RecordName(m_category, i));
+    ListsChanged();
+    if (m_elementList.Count() == 0) return;
+    m_elementPos = 0;
+    m_selected = 0;
+    m_elementList.SetSelected(0);
+    SelectElement();
+    if (m_category == 14) BuildSupplyPinList();
+    ListsChanged();
+    Invalidate();
+}
+
+// --- microcircuits ---------------------------------------------------------------------------
+
+bool HandbookBar::IsSupplyPin(const std::string& signal) {
+    if (signal.size() <= 2) return false;
+    static const char* const kNames[] = {"Vcc", "Vee", "Vdd", "VCC", "VEE", "VDD", "GND"};
+    const std::string head = signal.substr(0, 3);
+    return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return head == n; });
+}
+
+bool HandbookBar::IsSelectedMsKsc() const {
+    const MicrocircuitRecord* ms = m_selected >= 0 ? m_records.GetMsRecord(m_selected) : nullptr;
+    return ms && ms->Slot(MicrocircuitRecord::kGroup) == "MS_KSC";
+}
+
+void HandbookBar::BuildSupplyPinList() {
+    m_supplyRows = 9;
+    FreeSupplyPinList();
+    if (const MicrocircuitRecord* ms = m_selected >= 0 ? m_records.GetMsRecord(m_selected) : nullptr) {
+        for (std::size_t p = 0; p < ms->pins.size(); ++p)
+            if (IsSupplyPin(ms->pins[p].signal))
+                m_supplyPins.push_back({static_cast<int>(p) + 1, ms->pins[p].signal, ms->pins[p].description});
+    }
+    const int n = static_cast<int>(m_supplyPins.size());
+    m_supplyRows = std::min(9, n);
+    m_supplyList.lastFirstRow = std::max(0, n - m_supplyRows);
+    if (m_supplyList.lastFirstRow > 0) m_supplyList.downState = 1;
+    m_supplyList.firstRow = 0;
+}
+
+}  // namespace ralvik

@@ -1,0 +1,284 @@
+// Handbook mode: "Справочник" and the seven page commands, the paint dispatch of the handbook
+// pages, the characteristics page of an identified semiconductor, the mouse wheel over the pin
+// lists and the supply page's scroll arrows.
+#include <memory>
+#include <string>
+
+#include "app/mainfrm.h"
+#include "view/ralvikview.h"
+
+namespace ralvik {
+
+using platform::CDC;
+
+namespace {
+
+constexpr unsigned kCmdHandbook = 204;
+constexpr unsigned kCmdTable = 260;
+constexpr unsigned kCmdPackage = 261;
+constexpr unsigned kCmdSchematic = 32994;
+constexpr unsigned kCmdPower = 33015;
+constexpr unsigned kCmdDelay = 33018;
+constexpr unsigned kCmdAppearance = 33028;
+constexpr unsigned kCmdParameters = 33031;
+
+// The database whose selected-record index a category's pages show (-1 for 17 and the gaps).
+int DatabaseOfCategory(int category) {
+    switch (category) {
+    case 2: return kDbTransistors;
+    case 3: return kDbDiodes;
+    case 4: return kDbZeners;
+    case 5: return kDbVaricaps;
+    case 8: return kDbRegulators;
+    case 10: return kDbPackages;
+    case 11: return kDbFuseHolders;
+    case 12: return kDbOptocouplers;
+    case 13: return kDbPhotoElements;
+    case 14: return kDbMicrocircuits;
+    case 15: return kDbPinouts;
+    case 16: return kDbSwitches;
+    default: return -1;
+    }
+}
+
+// The category an all-elements entry's tag stands for (exact comparison), 0 for an unknown tag.
+int CategoryOfTag(const std::string& tag) {
+    static const struct {
+        const char* tag;
+        int category;
+    } kTags[] = {{"TRANZ", 2},     {"DIOD", 3},  {"STAB", 4},     {"VAR", 5},     {"STABILIZ", 8},
+                 {"DERGPRED", 11}, {"OPTP", 12}, {"FOTOALEM", 13}, {"PEREKL", 16}};
+    for (const auto& t : kTags)
+        if (tag == t.tag) return t.category;
+    return 0;
+}
+
+std::unique_ptr<CDC> MemoryContext(const CDC& dc) { return dc.CreateCompatibleDC(1, 1); }
+
+}  // namespace
+
+CRalvikView::HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
+    using V = CRalvikView;
+    if (page < kPageTable || page > kPageParameters) return nullptr;
+    switch (category) {
+    case 2: return page == 0 ? &V::DrawTranzTable : page == 1 ? &V::DrawTranzPackage : nullptr;
+    case 3: return page == 0 ? &V::DrawDiodTable : page == 1 ? &V::DrawDiodPackage : nullptr;
+    case 4: return page == 0 ? &V::DrawStabTable : page == 1 ? &V::DrawStabPackage : nullptr;
+    case 5: return page == 0 ? &V::DrawVarTable : page == 1 ? &V::DrawVarPackage : nullptr;
+    case 8: return page == 0 ? &V::DrawStabilizTable : page == 1 ? &V::DrawStabilizPackage : nullptr;
+    case 10: return &V::DrawKorpusRecord;
+    case 11: return page == 0 ? &V::DrawDergPredTable : page == 1 ? &V::DrawDergPredPackage : nullptr;
+    case 12:
+        return page == 0 ? &V::DrawOptpTable : page == 1 ? &V::DrawOptpPackage : page == 2 ? &V::DrawOptpCircuit : nullptr;
+    case 13: return page == 0 ? &V::DrawFotoAlemTable : page == 1 ? &V::DrawFotoAlemPackage : nullptr;
+    case 14: {
+        static const HandbookPagePainter kMs[] = {&V::DrawMsTable, &V::DrawMsPackage, &V::DrawMsCircuit,
+                                                  &V::DrawMsPower, &V::DrawMsDelay,   &V::DrawMsOutline,
+                                                  &V::DrawMsParameters};
+        return kMs[page];
+    }
+    case 15: return &V::DrawPinRecord;
+    case 16: return page == 0 ? &V::DrawPereklTable : page == 1 ? &V::DrawPereklPackage : nullptr;
+    default: return nullptr;
+    }
+}
+
+// --- commands --------------------------------------------------------------------------------
+
+void CRalvikView::OnHandbook() {
+    if (m_kind != kKindHandbook) m_kindBeforeHandbook = m_kind;
+    if (m_kind == kKindHandbook) {
+        if (m_frame) m_frame->ShowHandbookBar(false);
+        m_kind = m_kindBeforeHandbook;
+    } else {
+        if (m_frame) m_frame->ShowHandbookBar(true);
+        m_kind = kKindHandbook;
+    }
+    Invalidate();
+}
+
+void CRalvikView::OnUpdateHandbook(platform::CmdUI& ui) {
+    ui.Enable(true);
+    ui.SetCheck(m_kind == kKindHandbook);
+    // In handbook mode the frame's own state handler switches to the handbook toolbar.
+    if (m_kind == kKindHandbook) ui.ContinueRouting();
+}
+
+void CRalvikView::OnHandbookPageCommand(int page) {
+    m_handbookPage = page;
+    if (m_frame) {
+        m_frame->SetHandbookPage(page);
+        if (page == kPageSupply && m_kind == kKindHandbook) m_frame->BuildSupplyPinList();
+    }
+    Invalidate();
+}
+
+bool CRalvikView::IsHandbookPageEnabled(int page) const {
+    const bool handbook = m_kind == kKindHandbook;
+    const bool shown = handbook || m_screen == kScreenCharacteristics;
+    const int c = m_handbookCategory;
+    switch (page) {
+    case kPageTable: return shown && c != 10 && c != 15;
+    case kPagePackage: return shown;
+    case kPageScheme: return shown && (c == 12 || c == 14);
+    case kPageSupply: return handbook && c == 14;
+    case kPageDelay:
+        return handbook && c == 14 && m_frame && m_frame->GetHandbookIndex() >= 0 && m_frame->IsSelectedMsKsc();
+    case kPageAppearance:
+    case kPageParameters: return handbook && c == 14;
+    default: return false;
+    }
+}
+
+void CRalvikView::OnUpdateHandbookPage(platform::CmdUI& ui, int page) const {
+    ui.Enable(IsHandbookPageEnabled(page));
+    ui.SetCheck(m_handbookPage == page);
+}
+
+void CRalvikView::RegisterHandbookCommands(platform::CommandTarget& target) {
+    target.OnCommand(kCmdHandbook, [this] { OnHandbook(); });
+    target.OnUpdate(kCmdHandbook, [this](platform::CmdUI& ui) { OnUpdateHandbook(ui); });
+    const struct {
+        unsigned id;
+        int page;
+    } kPages[] = {{kCmdTable, kPageTable},   {kCmdPackage, kPagePackage}, {kCmdSchematic, kPageScheme},
+                  {kCmdPower, kPageSupply},  {kCmdDelay, kPageDelay},     {kCmdAppearance, kPageAppearance},
+                  {kCmdParameters, kPageParameters}};
+    for (const auto& p : kPages) {
+        const int page = p.page;
+        target.OnCommand(p.id, [this, page] { OnHandbookPageCommand(page); });
+        target.OnUpdate(p.id, [this, page](platform::CmdUI& ui) { OnUpdateHandbookPage(ui, page); });
+    }
+}
+
+// --- painting --------------------------------------------------------------------------------
+
+void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
+    const std::unique_ptr<CDC> memory = MemoryContext(dc);
+    m_captionText = m_texts.HandbookCaption(m_handbookCategory);
+    DrawCaptionBar(dc, lineHeight, offset, flag, m_captionText, 250, "GREEN");
+
+    const int framePage = m_frame ? m_frame->GetHandbookPage() : m_handbookPage;
+    if (framePage == kPageTable || framePage == kPagePackage) m_handbookPage = framePage;
+    const int selected = m_frame ? m_frame->GetHandbookIndex() : -1;
+
+    int category = m_handbookCategory;
+    if (category == 17) {
+        m_allElementsSelection = selected;
+        if (selected < 0 || !m_frame) return;
+        const HandbookIndexEntry* entry = m_frame->records().GetIndexRecord(selected);
+        if (!entry) return;
+        category = CategoryOfTag(entry->tag);
+        if (category == 0) return;
+        m_databases[static_cast<std::size_t>(DatabaseOfCategory(category))].selected = entry->recordIndex;
+    } else {
+        const int db = DatabaseOfCategory(category);
+        if (db < 0) return;
+        m_databases[static_cast<std::size_t>(db)].selected = selected;
+    }
+    if (const HandbookPagePainter painter = HandbookPainterFor(category, m_handbookPage))
+        (this->*painter)(dc, memory.get(), lineHeight, 0, 0);
+}
+
+namespace {
+// The characteristics page: the table or package page of the identified part's database; no
+// page for any other page number.
+void DrawFoundPage(CRalvikView& v, CDC& dc, CDC* memory, int lineHeight, int category) {
+    if (const auto painter = CRalvikView::HandbookPainterFor(category, v.m_handbookPage);
+        painter && v.m_handbookPage <= kPagePackage)
+        (v.*painter)(dc, memory, lineHeight, 0, 0);
+}
+}  // namespace
+
+void CRalvikView::DrawFoundTranz(CDC& dc, int lineHeight, int, int) {
+    const std::unique_ptr<CDC> memory = MemoryContext(dc);
+    DrawFoundPage(*this, dc, memory.get(), lineHeight, 2);
+    m_captionText.clear();
+    if (!m_typeText.empty()) m_captionText += m_typeText;
+    if (!m_groupLetter.empty()) m_captionText += m_groupLetter;
+    if (!m_month.empty()) m_captionText += ", " + m_month;
+    if (!m_year.empty()) m_captionText += ", " + m_year;
+    dc.TextOut(10, 50, m_captionText);
+    if (m_markPos == kMarkComplete) {
+        DrawNextButton(dc);
+        DrawBackButton(dc);
+    }
+}
+
+void CRalvikView::DrawFoundDiod(CDC& dc, int lineHeight, int, int) {
+    const std::unique_ptr<CDC> memory = MemoryContext(dc);
+    dc.TextOut(10, 50, m_typeText);
+    DrawFoundPage(*this, dc, memory.get(), lineHeight, 3);
+    if (m_markPos == kMarkComplete) {
+        DrawNextButton(dc);
+        DrawBackButton(dc);
+    }
+}
+
+void CRalvikView::DrawFoundStab(CDC& dc, int lineHeight, int, int) {
+    const std::unique_ptr<CDC> memory = MemoryContext(dc);
+    dc.TextOut(10, 50, m_typeText);
+    DrawFoundPage(*this, dc, memory.get(), lineHeight, 4);
+    if (m_markPos == kMarkComplete) {
+        DrawNextButton(dc);
+        DrawBackButton(dc);
+    }
+}
+
+void CRalvikView::DrawFoundVar(CDC& dc, int lineHeight, int, int) {
+    const std::unique_ptr<CDC> memory = MemoryContext(dc);
+    dc.TextOut(10, 50, m_typeText);
+    DrawFoundPage(*this, dc, memory.get(), lineHeight, 5);
+    if (m_markPos == kMarkComplete) {
+        DrawNextButton(dc);
+        DrawBackButton(dc);
+    }
+}
+
+// --- wheel and supply arrows -----------------------------------------------------------------
+
+bool CRalvikView::OnMouseWheel(unsigned, int delta, platform::CPoint) {
+    if (m_kind != kKindHandbook || m_handbookCategory != 14 || !m_frame || delta == 0) return true;
+    ListScrollState* list = nullptr;
+    if (m_handbookPage == kPageSupply) list = &m_frame->supplyList();
+    if (m_handbookPage == kPageTable) list = &m_frame->functionList();
+    if (!list || list->lastFirstRow <= 0) return true;
+    if (delta > 0) {
+        if ((list->upState == kButtonNormal || list->upState == kButtonHover) && list->firstRow > 0) {
+            list->downState = kButtonNormal;
+            --list->firstRow;
+            Invalidate();
+        }
+    } else {
+        list->upState = kButtonNormal;
+        if (list->firstRow < list->lastFirstRow)
+            ++list->firstRow;
+        else
+            list->downState = kButtonDisabled;
+        Invalidate();
+    }
+    return true;
+}
+
+namespace {
+int UpArrowBitmap(int state) {
+    static const int kIds[] = {285, 289, 290, 288};
+    return kIds[(state >= 0 && state <= 3) ? state : 0];
+}
+int DownArrowBitmap(int state) {
+    static const int kIds[] = {286, 292, 291, 287};
+    return kIds[(state >= 0 && state <= 3) ? state : 0];
+}
+}  // namespace
+
+void CRalvikView::DrawSupplyUpButton(CDC& dc, CDC*) {
+    const int state = m_frame ? m_frame->supplyList().upState : kButtonDisabled;
+    DrawBitmapAt(Bitmap(UpArrowBitmap(state)), dc, kHandbookUpArrow.x, kHandbookUpArrow.y);
+}
+
+void CRalvikView::DrawSupplyDownButton(CDC& dc, CDC*) {
+    const int state = m_frame ? m_frame->supplyList().downState : kButtonDisabled;
+    DrawBitmapAt(Bitmap(DownArrowBitmap(state)), dc, kHandbookDownArrow.x, kHandbookDownArrow.y);
+}
+
+}  // namespace ralvik
