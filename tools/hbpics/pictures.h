@@ -1,0 +1,23 @@
+// The pictures of the handbook pages, drawn by code: package drawings (Korpus), pin-outs (Pin),
+// optocoupler circuits (Func) and the fixed pictures of the microcircuit pages (Graf).
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace hbpics {
+
+struct Output {
+    QString folder;    // Korpus, Pin, Func or Graf
+    QString file;      // with extension
+    QImage image;
+    QList<QRgb> keep;  // colours kept exactly when the picture is quantised
+};
+
+std::vector<Output> PackagePictures();   // Korpus
+std::vector<Output> PinoutPictures();    // Pin
+std::vector<Output> CircuitPictures();   // Func
+std::vector<Output> MicrocircuitTables();  // Graf: Tabl_Ms, Time, Title_Parametrs, Table_Parametrs
+
+}  // namespace hbpics
