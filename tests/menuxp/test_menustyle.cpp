@@ -8,7 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/mainwindow.h"
 #include "app/toolbars.h"
+#include "view/viewwidget.h"
+#include "platform/notifier.h"
+#include "viewgui/datafolder.h"
+#include <QTest>
 #include "platform/menu.h"
 #include "platform/picture.h"
 #include <QApplication>
@@ -152,6 +157,46 @@ TEST_F(MenuStyleTest, DisabledItemIsSelectedInRedAndTheHookComesOff) {
     RemoveMenuHook();  // with a count of 0: nothing
     EXPECT_EQ(MenuHookCount(), 0);
     InstallMenuHook();  // for TearDown
+}
+
+// The frame's own popups: styled by the hook, and an item finds its command (and so its
+// toolbar image) through the frame's actions.
+TEST(MenuStyleFrame, FramePopupItemShowsItsToolbarImage) {
+    testdata::DataFolder data;
+    platform::RecordingNotifier notifier;
+    InstallMenuHook();
+    {
+        MainWindow w;
+        w.show();
+        QApplication::processEvents();
+        QTest::mouseClick(w.view(), Qt::LeftButton, {}, QPoint(872, 642) - w.view()->pos());
+        QApplication::processEvents();
+        QAction* newCalc = w.menuAction(139);
+        ASSERT_NE(newCalc, nullptr);
+        QMenu* menu = nullptr;
+        for (QObject* o : newCalc->associatedObjects())
+            if ((menu = qobject_cast<QMenu*>(o))) break;
+        ASSERT_NE(menu, nullptr);
+        menu->popup(QPoint(30, 30));
+        menu->setActiveAction(newCalc);
+        ASSERT_NE(dynamic_cast<MenuStyleXP*>(menu->style()), nullptr);
+        const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = menu->actionGeometry(newCalc);
+        const auto strip = platform::LoadResourceBitmap(128);
+        ASSERT_TRUE(strip);
+        int matches = 0, opaque = 0;
+        for (int y = 0; y < kToolbarImageHeight; ++y)
+            for (int x = 0; x < kToolbarImageWidth; ++x) {
+                const auto c = strip->ColourAt(x, y);
+                if ((c & 0xFFFFFF) == kToolbarMaskRgb) continue;
+                ++opaque;
+                matches += Px(shot, r.x() + 2 + x, r.y() + 2 + y) == Q(c);
+            }
+        EXPECT_GT(opaque, 20);
+        EXPECT_EQ(matches, opaque);
+        menu->hide();
+    }
+    RemoveMenuHook();
 }
 
 TEST_F(MenuStyleTest, PopupsOfAWindowSwitchedOffKeepTheirStyle) {

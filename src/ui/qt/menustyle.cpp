@@ -12,6 +12,8 @@
 #include <QStyleOptionMenuItem>
 #include <vector>
 
+#include "app/mainwindow.h"
+#include "app/toolbars.h"
 #include "platform/qt/qtcanvas.h"
 #include "ui/draw.h"
 #include "ui/menuxp.h"
@@ -37,6 +39,26 @@ platform::CDC& MeasuringDC() {
     return dc;
 }
 
+// The window a popup belongs to: past its parent menus, the menu bar's window.
+QWidget* MenuOwner(const QMenu* menu) {
+    QWidget* w = menu->parentWidget();
+    while (w && qobject_cast<QMenu*>(w)) w = w->parentWidget();
+    return w ? w->window() : nullptr;
+}
+
+// The command of a menu action: its own property, else the frame's action of a command that
+// a toolbar carries (the only commands with an image).
+unsigned CommandOf(const QMenu* menu, const QAction* action) {
+    bool ok = false;
+    const unsigned id = action->property(kMenuCommandProperty).toUInt(&ok);
+    if (ok && id) return id;
+    if (const auto* frame = dynamic_cast<const MainWindow*>(MenuOwner(menu)))
+        for (const auto& bar : ToolbarSpecs())
+            for (unsigned button : bar.buttons)
+                if (button != kToolbarSeparator && frame->menuAction(button) == action) return button;
+    return 0;
+}
+
 CMenuItemXP ItemFromOption(const QStyleOptionMenuItem& option, const QWidget* widget) {
     CMenuItemXP item;
     item.caption = option.text.toStdString();
@@ -48,7 +70,7 @@ CMenuItemXP ItemFromOption(const QStyleOptionMenuItem& option, const QWidget* wi
     item.submenu = option.menuItemType == QStyleOptionMenuItem::SubMenu;
     if (const auto* menu = qobject_cast<const QMenu*>(widget))
         if (const QAction* action = menu->actionAt(option.rect.center()))
-            item.image = FindToolbarImage(action->property(kMenuCommandProperty).toUInt());
+            item.image = FindToolbarImage(CommandOf(menu, action));
     return item;
 }
 
@@ -81,7 +103,7 @@ public:
         auto* menu = qobject_cast<QMenu*>(object);
         if (!menu) return false;
         if (event->type() == QEvent::Polish) {
-            if (!menu->property(kStyledProperty).toBool() && IsXPMenusEnabled(Owner(menu))) {
+            if (!menu->property(kStyledProperty).toBool() && IsXPMenusEnabled(MenuOwner(menu))) {
                 MakeMenuXP(menu);
                 menus.emplace_back(menu);
             }
@@ -97,12 +119,6 @@ public:
         return false;
     }
 
-    // The window a popup belongs to: past its parent menus, the menu bar's window.
-    static QWidget* Owner(QMenu* menu) {
-        QWidget* w = menu->parentWidget();
-        while (w && qobject_cast<QMenu*>(w)) w = w->parentWidget();
-        return w ? w->window() : nullptr;
-    }
 };
 
 int g_hookCount = 0;

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace ralvik {
 
-// The property of a menu action that names its command (the frame sets it): the item shows
-// the image of the toolbar button with that command.
+// The property of a menu action that names its command: the item shows the image of the
+// toolbar button with that command. Without it, the frame's own action of a command is found
+// through MainWindow::menuAction.
 inline constexpr const char* kMenuCommandProperty = "ralvikCommandId";
 
 class MenuStyleXP : public QProxyStyle {
