@@ -1,5 +1,6 @@
 #include "calc/favouritespage.h"
 
+#include <QCollator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -13,6 +14,24 @@
 #include "platform/notifier.h"
 
 namespace ralvik {
+namespace {
+
+// A sorted list box orders its lines as the user's language does, without regard to case
+// (Ё beside Е, not after Я); the names are Russian, English or Ukrainian.
+class SortedListItem : public QListWidgetItem {
+public:
+    explicit SortedListItem(const QString& text) : QListWidgetItem(text) {}
+    bool operator<(const QListWidgetItem& other) const override {
+        static const QCollator collator = [] {
+            QCollator c{QLocale(QLocale::Russian, QLocale::Russia)};
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        return collator.compare(text(), other.text()) < 0;
+    }
+};
+
+}  // namespace
 
 std::unique_ptr<PropertySheetDialog> BuildFavouriteSheet(const FavouriteSheetPlan& plan, bool* pagesPut,
                                                          QWidget* parent) {
@@ -104,8 +123,9 @@ void CParamKalk::OnInitDialog() {
 void CParamKalk::FillFavouriteLists() {
     m_currentList->clear();
     m_favouriteList->clear();
-    for (const std::string& name : m_model.CurrentNames()) m_currentList->addItem(Utf8ToQ(name));
-    for (const std::string& name : m_model.FavouriteNames()) m_favouriteList->addItem(Utf8ToQ(name));
+    for (const std::string& name : m_model.CurrentNames()) m_currentList->addItem(new SortedListItem(Utf8ToQ(name)));
+    for (const std::string& name : m_model.FavouriteNames())
+        m_favouriteList->addItem(new SortedListItem(Utf8ToQ(name)));
 }
 
 void CParamKalk::MoveSelected(QListWidget* list, std::int32_t flag) {

@@ -189,7 +189,11 @@ TEST_F(FavDialogs, EditorSheetHasTheFixedCaptionsAndCancelKeepsTheMoves) {
         EXPECT_EQ(sheet->applyButton(), nullptr);
         auto* page = qobject_cast<CParamKalk*>(sheet->page(0));
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->currentList()->count(), 15);
+        ASSERT_EQ(page->currentList()->count(), 15);
+        // The language's order: Ё sorts with Е, between В and И.
+        EXPECT_EQ(page->currentList()->item(0)->text(), QStringLiteral("Второй элемент"));
+        EXPECT_EQ(page->currentList()->item(1)->text(), QStringLiteral("Ёмкостное сопротивление"));
+        EXPECT_EQ(page->currentList()->item(4)->text(), QStringLiteral("Индуктивное сопротивление"));
         page->currentList()->setCurrentRow(0);
         page->addButton()->click();
         page->currentList()->setCurrentRow(3);
