@@ -3,6 +3,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/settings.h"
+#include "view/updatecheck.h"
 
 namespace ralvik {
 
@@ -16,7 +17,9 @@ int CRalvikView::OnCreate(platform::CDC& windowDC) {
     m_settingsFileName = "Ralvik.ini";
     ReadSettings();
     m_startCheckButton.state = m_startPageSwitch == 1 ? kCheckOn : kCheckOff;
-    // The update check is not part of this build: its switch is read and kept.
+    // The update check asks the server from the per-user store, through the transport the
+    // windowing layer installed; its outcome does not change the start.
+    if (m_updateCheckSwitch != 0) RunUpdateCheck({m_proxySwitch, m_proxyHost, m_proxyPort, m_language.path});
     return 0;
 }
 
