@@ -6,15 +6,6 @@ namespace ralvik {
 
 using platform::CDC;
 
-void CRalvikView::DrawTranzTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawDiodTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawStabTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawVarTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawStabilizTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawDergPredTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawOptpTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawFotoAlemTable(CDC&, CDC*, int, int, int) {}
-void CRalvikView::DrawPereklTable(CDC&, CDC*, int, int, int) {}
 void CRalvikView::DrawTranzPackage(CDC&, CDC*, int, int, int) {}
 void CRalvikView::DrawDiodPackage(CDC&, CDC*, int, int, int) {}
 void CRalvikView::DrawStabPackage(CDC&, CDC*, int, int, int) {}
