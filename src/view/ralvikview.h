@@ -685,6 +685,33 @@ public:
     bool OnMouseWheel(unsigned flags, int delta, platform::CPoint point);
     // Wires 204 and the seven page commands with their states into target.
     void RegisterHandbookCommands(platform::CommandTarget& target);
+
+    // --- database merge and information
+    // "Объединить базы" (32998): the choice dialog with the view's version of each database, the
+    // merge of the chosen file, then the list of added elements (or the nothing-added message)
+    // and the all-elements index built anew. Nothing without a frame (no record store).
+    void OnMergeBases();
+    // Disabled in handbook mode (kind 9).
+    void OnUpdateMergeBases(platform::CmdUI& ui) const;
+    // "Информация по базе" (247): the database information dialog with the view's counts.
+    void OnInfoBase();
+    // Wires 32998 with its state and 247 into target.
+    void RegisterDatabaseCommands(platform::CommandTarget& target);
+    // The merge state; created with the first merge (shared_ptr: the type stays incomplete here).
+    std::shared_ptr<class CDatabaseMerge> m_merge;
+
+    // --- handbook picture and microcircuit pages
+    // Releases the handbook picture and loads folder/name.gif under the program folder (folder ""
+    // is the program folder itself); name must be a plain file name. Keeps and returns the result.
+    bool LoadHandbookPicture(const std::string& folder, const std::string& name);
+    int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
+    // Steps 1 and 3 to 5 of a picture page: the not-found text for a negative index, nothing for
+    // an empty name, else the picture at (x, y) with SRCAND when it loads.
+    void DrawRecordPicture(platform::CDC& dc, int index, const std::string& name, const char* folder, int x, int y);
+    const struct MicrocircuitRecord* SelectedMicrocircuit() const;
+    // Band, group, name, analogue, function lines and pin count of the table and supply pages.
+    void DrawMsHead(platform::CDC& dc, const struct MicrocircuitRecord& r, int lineHeight);
+    void DrawMsParameterCaptions(platform::CDC& dc, int x, int y, const std::string& section);
 };
 
 }  // namespace ralvik
