@@ -1,0 +1,7 @@
+# Conductor calculator (page 12) and the material library with its editor.
+target_sources(ralvik_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/material.h ${CMAKE_CURRENT_LIST_DIR}/material.cpp)
+if(TARGET ralvik_gui)
+  target_sources(ralvik_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/conductorpage.h ${CMAKE_CURRENT_LIST_DIR}/conductorpage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/materialeditor.h ${CMAKE_CURRENT_LIST_DIR}/materialeditor.cpp)
+endif()
