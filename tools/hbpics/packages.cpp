@@ -432,7 +432,10 @@ QImage Sod123() {
 }
 
 // --- LEDs and LED-like photo elements: side view with the flange, bottom view with the flat -------
-QImage Led(const QString& title, double k, double dia, double height, QColor body, QString note, bool photo) {
+// longName and shortName name the long and the short lead; the flat of the flange is on the short
+// lead's side (LEDs and photodiodes: cathode; phototransistors: collector).
+QImage Led(const QString& title, double k, double dia, double height, QColor body, QString note, QString longName,
+           QString shortName) {
     QImage img = White(560, 420);
     Pen p(img);
     const double d = dia * k, h = height * k, cx = 160, top = 50;
@@ -450,9 +453,7 @@ QImage Led(const QString& title, double k, double dia, double height, QColor bod
     const double pitch = 2.54 * k / 2;
     p.Lead(cx - pitch, top + h, cx - pitch, top + h + 110, 0.5 * k);
     p.Lead(cx + pitch, top + h, cx + pitch, top + h + 80, 0.5 * k);
-    const QString longName = photo ? QStringLiteral("катод") : QStringLiteral("анод");
-    const QString shortName = photo ? QStringLiteral("анод") : QStringLiteral("катод");
-    p.Text(cx - pitch - 20, top + h + 124, longName + QStringLiteral(" (+)"), 12);
+    p.Text(cx - pitch - 20, top + h + 124, longName, 12);
     p.Text(cx + pitch + 20, top + h + 94, shortName, 12);
     p.DimH(cx - d / 2, cx + d / 2, top - 14, QString::number(dia, 'f', 1).replace('.', ','));
     p.DimV(cx + d / 2 + 20, top, top + h, QString::number(height, 'f', 1).replace('.', ','));
@@ -719,14 +720,17 @@ std::vector<Output> PackagePictures() {
     out.push_back(Out("DO-201AD", Axial("DO-201AD", 20, 9.5, 5.3, 1.3, false, "9,5", "5,3")));
     out.push_back(Out("SOD-80", Sod80()));
     out.push_back(Out("SOD-123", Sod123()));
-    out.push_back(Out("LED-3", Led(QStringLiteral("светодиод 3 мм"), 34, 3.0, 5.3, QColor(235, 90, 90), "", false)));
-    out.push_back(Out("LED-5", Led(QStringLiteral("светодиод 5 мм"), 24, 5.0, 8.6, QColor(235, 90, 90), "", false)));
+    out.push_back(Out("LED-3", Led(QStringLiteral("светодиод 3 мм"), 34, 3.0, 5.3, QColor(235, 90, 90), "", QStringLiteral("анод (+)"), QStringLiteral("катод"))));
+    out.push_back(Out("LED-5", Led(QStringLiteral("светодиод 5 мм"), 24, 5.0, 8.6, QColor(235, 90, 90), "", QStringLiteral("анод (+)"), QStringLiteral("катод"))));
     out.push_back(Out("BPW34", FlatPhotodiode("BPW34", kClear, QStringLiteral("фотодиод, прозрачный корпус"))));
     out.push_back(Out("BPW41N", FlatPhotodiode("BPW41N", QColor(70, 70, 76),
                                                 QStringLiteral("фотодиод, корпус с фильтром дневного света"))));
-    out.push_back(Out("BPW85", Led("BPW85", 34, 3.0, 4.5, kClear, QStringLiteral("фототранзистор 3 мм"), true)));
-    out.push_back(Out("SFH203", Led("SFH203", 24, 5.0, 8.6, kClear, QStringLiteral("фотодиод 5 мм"), true)));
-    out.push_back(Out("SFH309", Led("SFH309", 34, 3.0, 4.5, kClear, QStringLiteral("фототранзистор 3 мм"), true)));
+    out.push_back(Out("BPW85", Led("BPW85", 34, 3.0, 4.5, kClear, QStringLiteral("фототранзистор 3 мм"), QStringLiteral("эмиттер"),
+                                    QStringLiteral("коллектор (+)"))));
+    out.push_back(Out("SFH203", Led("SFH203", 24, 5.0, 8.6, kClear, QStringLiteral("фотодиод 5 мм; в схеме катод к плюсу"),
+                                     QStringLiteral("анод"), QStringLiteral("катод"))));
+    out.push_back(Out("SFH309", Led("SFH309", 34, 3.0, 4.5, kClear, QStringLiteral("фототранзистор 3 мм"), QStringLiteral("эмиттер"),
+                                     QStringLiteral("коллектор (+)"))));
     out.push_back(Out("L-14G1", Can("L-14G1", 36, 4.8, 5.2, 2.54, 3, true, false)));
     out.push_back(Out(QStringLiteral("ФД-256"), Can(QStringLiteral("ФД-256"), 26, 6.0, 4.5, 2.54, 2, false, true)));
     out.push_back(Out("HC-49_U", Hc49("HC-49/U", 13.46, "13,46")));
