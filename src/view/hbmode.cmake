@@ -6,3 +6,7 @@ target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../handbook/bar.h
   ${CMAKE_CURRENT_LIST_DIR}/../handbook/bar.cpp
 )
+if(TARGET ralvik_gui)
+  target_sources(ralvik_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../app/handbookbar.h
+                                    ${CMAKE_CURRENT_LIST_DIR}/../app/handbookbar.cpp)
+endif()
