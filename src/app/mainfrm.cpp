@@ -121,7 +121,6 @@ void CMainFrame::ShowHandbookBar(bool show) {
 }
 
 void CMainFrame::SelectDefaultCategory(int option) {
-    m_bar.SetGroupingOption(m_groupingOption);
     m_bar.SelectDefaultCategory(option);
 }
 

@@ -75,7 +75,10 @@ public:
     const FrameTextTable& texts() const { return m_texts; }
 
     // Handbook state that the view reads and sets while painting.
-    void SetGroupingOption(int option) { m_groupingOption = option; }
+    void SetGroupingOption(int option) {
+        m_groupingOption = option;
+        m_bar.SetGroupingOption(option);
+    }
     int groupingOption() const { return m_groupingOption; }
     void SelectDefaultCategory(int option);
     int GetHandbookCategory() const { return m_bar.category(); }

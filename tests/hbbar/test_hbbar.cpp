@@ -280,3 +280,25 @@ TEST_F(HandbookModeTest, WheelMovesThePinListOneRow) {
 
 }  // namespace
 }  // namespace ralvik
+
+namespace ralvik {
+namespace {
+
+// The frame passes the grouping option to its bar: showing the bar after the option was turned
+// on lists the four grouped categories.
+TEST(HandbookFrame, GroupingOptionReachesTheBar) {
+    if (!platform::DirectoryExists(platform::JoinPath(RALVIK_STAGE_DIR, "Base"))) GTEST_SKIP();
+    CMainFrame frame;
+    frame.OnCreate(RALVIK_STAGE_DIR);
+    EXPECT_EQ(frame.handbookBar().categories().Count(), 12);
+    frame.SetGroupingOption(1);
+    frame.ShowHandbookBar(true);
+    EXPECT_EQ(frame.handbookBar().categories().Count(), 4);
+    EXPECT_EQ(frame.GetHandbookCategory(), 2);  // the category stays until one is chosen
+    frame.SelectDefaultCategory(1);
+    EXPECT_EQ(frame.GetHandbookCategory(), 17);
+    EXPECT_EQ(frame.GetHandbookPage(), 0);
+}
+
+}  // namespace
+}  // namespace ralvik
