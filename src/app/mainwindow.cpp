@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "app/aboutdlg.h"
+#include "app/handbookbar.h"
 #include "app/qthost.h"
 #include "app/toolbars.h"
 #include "calc/dialogregistry.h"
@@ -17,7 +18,9 @@
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
 #include "ui/statusbarxp.h"
+#include "handbook/qt/mergedialogs_qt.h"
 #include "view/qt/paramsheet.h"
+#include "view/qt/updatecheck_qt.h"
 #include "view/ralvikview.h"
 #include "view/viewwidget.h"
 
@@ -62,9 +65,11 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     RegisterReferenceDialogs();
     RegisterResistorDialogs();
     RegisterParameterDialogs();
+    RegisterDatabaseDialogs();
     m_host = std::make_unique<QtHost>(
         this, [this] { if (m_viewWidget) m_viewWidget->update(); }, [this] { m_frame->ActivateFrame(-1); });
 
+    InstallQtUpdateCheck();
     // The frame creates the view first (its pictures, canvas, texts and settings), then its bars.
     m_view->SetFrame(m_frame.get());
     m_view->PreCreateWindow();
@@ -83,7 +88,8 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     m_view->RegisterCommands(m_viewCommands);
     m_view->RegisterResistorCommands(m_viewCommands);
     m_view->RegisterParameterCommands(m_viewCommands);
-    RegisterHandbookFallback();
+    m_view->RegisterDatabaseCommands(m_viewCommands);
+    m_view->RegisterHandbookCommands(m_viewCommands);
     m_appCommands.OnCommand(kAppExit, [this] { close(); });
     m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });
     for (unsigned help : {kHelpFinder, kHelp, kContextHelp, kDefaultHelp})
@@ -162,12 +168,12 @@ void MainWindow::CreateBars() {
     setStatusBar(m_statusBar);
     m_statusBar->hide();
 
-    // The handbook bar is filled by the handbook; here it is only hosted, hidden, along the bottom.
+    // The handbook bar, hidden, along the bottom.
     m_handbookBar = new QDockWidget(this);
     m_handbookBar->setObjectName("handbookBar");
     m_handbookBar->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_handbookBar->setTitleBarWidget(new QWidget(m_handbookBar));
-    m_handbookBar->setWidget(new QWidget(m_handbookBar));
+    m_handbookBar->setWidget(new HandbookBarWidget(*m_frame, m_handbookBar));
     addDockWidget(Qt::BottomDockWidgetArea, m_handbookBar);
     m_handbookBar->hide();
     menuBar()->hide();
@@ -186,6 +192,8 @@ QAction* MainWindow::menuAction(unsigned id) const {
 void MainWindow::SyncBars() {
     for (auto& [id, bar] : m_toolbars) bar->setVisible(m_frame->IsToolbarVisible(id));
     m_statusBar->setVisible(m_frame->IsStatusBarVisible());
+    if (m_frame->IsHandbookBarVisible())
+        if (auto* bar = dynamic_cast<HandbookBarWidget*>(m_handbookBar->widget())) bar->Refresh();
     m_handbookBar->setVisible(m_frame->IsHandbookBarVisible());
     if (m_builtMenuGeneration != m_frame->menuGeneration()) {
         RebuildMenu();
