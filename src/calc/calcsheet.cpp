@@ -13,7 +13,9 @@
 #include "calc/calcpage.h"
 #include "calc/coilpages.h"
 #include "calc/combinationpages.h"
+#include "calc/conductorpage.h"
 #include "calc/dialogregistry.h"
+#include "calc/favouritespage.h"
 #include "calc/reactancepages.h"
 #include "platform/notifier.h"
 
@@ -147,6 +149,8 @@ void RegisterCalcDialogs() {
     RegisterCombinationPages();
     RegisterCoilPages();
     RegisterReactancePages();
+    RegisterConductorDialogs();
+    RegisterFavouriteDialogs();
     DialogRegistry()[kCalculatorDialogName] = [](QWidget* parent) {
         RunCalculatorCommand(parent);
         return kIdOk;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,12 @@ void Click(QWidget* parent, int id) {
     auto* b = Ctl<QAbstractButton>(parent, id);
     ASSERT_NE(b, nullptr) << id;
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+// A label's text stands on one line within the label.
+void ExpectFits(QWidget* parent, int id) {
+    auto* l = Ctl<QLabel>(parent, id);
+    ASSERT_NE(l, nullptr) << id;
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << id << " " << l->text().toStdString();
 }
 QStringList Items(const QListWidget* list) {
     QStringList out;
@@ -169,6 +176,7 @@ TEST_F(Conductor, PageInSheetWithTheShippedLibrary) {
     Click(page, 1127);
     EXPECT_EQ(TextOf(page, 1150), QStringLiteral("8.91268"));
     EXPECT_EQ(TextOf(page, 1124), QStringLiteral("Сопротивление проводника, Ом"));
+    for (const int id : {1043, 1161, 1124}) ExpectFits(page, id);
     Shot(&sheet, "page12-copper");
 }
 
@@ -266,6 +274,7 @@ TEST_F(Conductor, EditorAddEditDeleteRewriteTheFile) {
     EXPECT_FALSE(editor.addButton()->icon().isNull());
     editor.list()->setCurrentRow(1);
     EXPECT_EQ(TextOf(&editor, 1155), QStringLiteral("0.016"));
+    for (const int id : {1046, 1155, 1156, 1158}) ExpectFits(&editor, id);
     Shot(&editor, "editor");
 
     // Add: the default name and 0 are offered; the new record is last and selected.
@@ -468,12 +477,18 @@ TEST_F(Conductor, EnglishTextsFit) {
     CCalcSheet sheet("K_PROVODNIKI");
     sheet.show();
     QApplication::processEvents();
+    auto* page = static_cast<CProvodniki*>(sheet.page(0));
+    Type(page, 1160, "1");
+    Click(page, 1012);
+    Click(page, 1127);
+    for (const int id : {1043, 1161, 1124}) ExpectFits(page, id);
     Shot(&sheet, "page12-english");
     CEditMaterial editor;
     editor.show();
     QApplication::processEvents();
     Shot(&editor, "editor-english");
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Material library"));
+    for (const int id : {1043, 1044, 1045, 1046, 1155, 1156, 1157, 1158}) ExpectFits(&editor, id);
 }
 
 }  // namespace
