@@ -8,6 +8,8 @@
 #include "view/modecommandids.h"
 #include "view/ralvikview.h"
 
+#include "calc/favourites.h"
+
 namespace ralvik {
 
 void CRalvikView::ResetAndInvalidate() {
@@ -344,7 +346,20 @@ void CRalvikView::OnUpdateReverseConversion(platform::CmdUI& ui) const {
 void CRalvikView::OpenReferenceDialog(const std::string& dialogClass) { platform::GetHost().RunDialog(dialogClass); }
 
 void CRalvikView::OnCalculator() { OpenReferenceDialog("CKalkulator"); }
-void CRalvikView::OnFavouriteCalculator() { OpenReferenceDialog("CFavouriteCalculators"); }
+void CRalvikView::OnFavouriteCalculator() {
+    // The favourites sheet reads the settings archive afresh and hands its values back to the view
+    // (the favourites list itself stays as the view holds it).
+    FavouriteSheetSettingsSink() = [this](const SettingsValues& v) {
+        m_updateCheckSwitch = v.updateCheck;
+        m_startPageSwitch = v.startPage;
+        m_groupingOption = v.grouping;
+        m_proxySwitch = v.proxy;
+        m_proxyHost = v.proxyHost;
+        m_proxyPort = v.proxyPort;
+    };
+    OpenReferenceDialog("CFavouriteCalculators");
+    FavouriteSheetSettingsSink() = nullptr;
+}
 void CRalvikView::OnFavouriteSetup() { OpenReferenceDialog("CParamKalk"); }
 void CRalvikView::OnMaterialResistivity() { OpenReferenceDialog("CEditMaterial"); }
 void CRalvikView::OnValueSeries() { OpenReferenceDialog("CRows"); }
