@@ -37,11 +37,6 @@ int CMainFrame::OnCreate(const std::string& programFolder) {
     m_handbookBarVisible = false;
     m_menu.reset();
 
-    m_originDomestic = "Отечественный";
-    m_originForeign = "Зарубежный";
-    m_functionRowsPerPage = 9;
-    m_supplyRowsPerPage = 9;
-
     m_programFolder = programFolder.empty() ? platform::CurrentDirectory() : programFolder;
     m_records.LoadAllBases(m_programFolder);
 

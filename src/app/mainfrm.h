@@ -143,15 +143,6 @@ private:
     HandbookBar m_bar{m_records, m_handbookNames};
     std::string m_programFolder;
     int m_groupingOption = 0;
-    int m_category = 2;
-    int m_handbookPage = 0;
-    int m_selectedRecord = 0;
-    ListScrollState m_functionList;
-    ListScrollState m_supplyList;
-    int m_functionRowsPerPage = 0;
-    int m_supplyRowsPerPage = 0;
-    std::string m_originDomestic;
-    std::string m_originForeign;
 };
 
 }  // namespace ralvik

@@ -110,32 +110,6 @@ MainWindow::~MainWindow() {
     m_view->OnDestroy();
 }
 
-// "Справочник" (204) until the handbook brings its own handler: switches the view to the handbook
-// and back, showing and hiding the handbook bar. Its state routes on to the frame (which then
-// shows toolbar 314) only in handbook mode.
-void MainWindow::RegisterHandbookFallback() {
-    CRalvikView& v = *m_view;
-    constexpr unsigned kHandbook = 204;
-    if (!m_viewCommands.HasCommand(kHandbook))
-        m_viewCommands.OnCommand(kHandbook, [this, &v] {
-            if (v.m_kind != kKindHandbook) {
-                v.m_kindBeforeHandbook = v.m_kind;
-                m_frame->ShowHandbookBar(true);
-                v.m_kind = kKindHandbook;
-            } else {
-                m_frame->ShowHandbookBar(false);
-                v.m_kind = v.m_kindBeforeHandbook;
-            }
-            platform::GetHost().Invalidate();
-        });
-    if (!m_viewCommands.HasUpdate(kHandbook))
-        m_viewCommands.OnUpdate(kHandbook, [&v](platform::CmdUI& ui) {
-            ui.Enable(true);
-            ui.SetCheck(v.m_kind == kKindHandbook);
-            if (v.m_kind == kKindHandbook) ui.ContinueRouting();
-        });
-}
-
 void MainWindow::CreateBars() {
     for (const auto& layout : ToolbarSpecs()) {
         auto* bar = new QToolBar(this);

@@ -50,7 +50,6 @@ protected:
 
 private:
     void CreateBars();
-    void RegisterHandbookFallback();
     void SyncBars();
     void RebuildMenu();
     void FillMenu(QMenu* menu, const std::vector<platform::MenuItem>& items);
