@@ -268,6 +268,8 @@ void HandbookBar::FillSubgroupList() {
 }
 
 void HandbookBar::FillElementList() {
+    // Counted afresh: a merge adds records to the category that is shown.
+    m_categoryCount = RecordCount(m_category);
     m_selected = m_categoryCount == 0 ? -1 : 0;
     m_elementPos = 0;
     m_elementList.Clear();

@@ -60,6 +60,17 @@ TEST_F(HandbookBarTest, FirstFillingShowsTransistorsAndTheGroupedListHasFourCate
     EXPECT_EQ(bar.elements().Count(), store.GetIndexCount());
 }
 
+TEST_F(HandbookBarTest, RecordsMergedIntoTheShownCategoryAppearAtTheNextFilling) {
+    auto added = std::make_unique<TransistorRecord>();
+    (*added)[TransistorRecord::kName] = "КТ9999Я";
+    (*added)[TransistorRecord::kKind] = "BT";
+    const int before = bar.elements().Count();
+    store.AddTranzRecord(std::move(added));
+    bar.FillElementList();
+    EXPECT_EQ(bar.elements().Count(), before + 1);
+    EXPECT_TRUE(Lists(bar.elements(), "КТ9999Я"));
+}
+
 TEST_F(HandbookBarTest, SubgroupsListOnlyTheirRecordsAndCategoriesSetThePage) {
     ChooseSubgroup("bipolar_npn_usual");
     EXPECT_TRUE(Lists(bar.elements(), "КТ315Б"));
