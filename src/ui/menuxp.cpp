@@ -29,10 +29,10 @@ COLORREF GetMenuSysColour(int index) {
 CImgDesc FindToolbarImage(unsigned commandId) {
     if (commandId == 0) return {0, -1};
     for (unsigned bar : kMenuImageToolbars) {
-        const ToolbarSpec* spec = FindToolbarSpec(bar);
-        if (!spec) continue;
+        const ToolbarSpec* layout = FindToolbarSpec(bar);
+        if (!layout) continue;
         int image = 0;  // separators take no image in the strip
-        for (unsigned id : spec->buttons) {
+        for (unsigned id : layout->buttons) {
             if (id == kToolbarSeparator) continue;
             if (id == commandId) return {bar, image};
             ++image;
