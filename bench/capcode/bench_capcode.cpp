@@ -1,38 +1,13 @@
 // The capacitor code and SMD capacitor screens' costs: one hover over a keypad column (the preview
 // on the body and the full repaint of the 910 x 710 canvas that follows it), and one paint of each
 // code form, on the Qt canvas with the program's own pictures.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
-#include <cstdlib>
-
-#include "platform/files.h"
-#include "platform/picture.h"
-#include "platform/qt/qtcanvas.h"
-#include "view/ralvikview.h"
+#include "screen_bench.h"
 
 namespace {
 
 using ralvik::CRalvikView;
-
-CRalvikView& View() {
-    static CRalvikView* view = [] {
-        platform::InstallQtPictureDecoder();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        auto* v = new CRalvikView;
-        v->PreCreateWindow();
-        v->m_screen = ralvik::kScreenIdentify;
-        return v;
-    }();
-    return *view;
-}
-
-void Repaint(CRalvikView& v, QImage& canvas) {
-    canvas.fill(Qt::white);
-    platform::QtCanvasDC dc(canvas);
-    v.DrawAll(dc, 16, 0);
-}
+using ralvik_bench::Repaint;
+using ralvik_bench::View;
 
 // characters 0: the three-digit capacitor code; 2, 3, 4: the SMD codes.
 void Open(CRalvikView& v, int characters) {
@@ -76,11 +51,4 @@ BENCHMARK(BM_PaintScreen)->ArgName("characters")->Arg(0)->Arg(2)->Arg(3)->Arg(4)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+RALVIK_SCREEN_BENCHMARK_MAIN()

@@ -1,38 +1,13 @@
 // The inductor and capacitor colour screens' costs: one hover over the palette (the preview and
 // the full repaint of the 910 x 710 canvas that follows it), and one paint of each screen with
 // its body variant, on the Qt canvas with the program's own pictures.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
-#include <cstdlib>
-
-#include "platform/files.h"
-#include "platform/picture.h"
-#include "platform/qt/qtcanvas.h"
-#include "view/ralvikview.h"
+#include "screen_bench.h"
 
 namespace {
 
 using ralvik::CRalvikView;
-
-CRalvikView& View() {
-    static CRalvikView* view = [] {
-        platform::InstallQtPictureDecoder();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        auto* v = new CRalvikView;
-        v->PreCreateWindow();
-        v->m_screen = ralvik::kScreenIdentify;
-        return v;
-    }();
-    return *view;
-}
-
-void Repaint(CRalvikView& v, QImage& canvas) {
-    canvas.fill(Qt::white);
-    platform::QtCanvasDC dc(canvas);
-    v.DrawAll(dc, 16, 0);
-}
+using ralvik_bench::Repaint;
+using ralvik_bench::View;
 
 // kind 6 inductors, 1 capacitors; marks 3..6; body variant.
 void Open(CRalvikView& v, int kind, int marks, int body) {
@@ -81,11 +56,4 @@ BENCHMARK(BM_PaintScreen)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+RALVIK_SCREEN_BENCHMARK_MAIN()

@@ -1,40 +1,13 @@
 // The resistor screens' costs: one hover over the band palette (the state update and the full
 // repaint of the 910 x 710 canvas that follows it), and one paint of each resistor screen, on
 // the Qt canvas with the program's own pictures.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
-#include <cstdlib>
-
-#include "platform/files.h"
-#include "platform/picture.h"
-#include "platform/qt/qtcanvas.h"
-#include "view/ralvikview.h"
+#include "screen_bench.h"
 
 namespace {
 
 using ralvik::CRalvikView;
-
-// The view of a started program: pictures from the staged data folder, on the identification
-// screen.
-CRalvikView& View() {
-    static CRalvikView* view = [] {
-        platform::InstallQtPictureDecoder();
-        platform::SetCurrentDirectory(RALVIK_STAGE_DIR);
-        auto* v = new CRalvikView;
-        v->PreCreateWindow();
-        v->m_screen = ralvik::kScreenIdentify;
-        return v;
-    }();
-    return *view;
-}
-
-void Repaint(CRalvikView& v, QImage& canvas) {
-    canvas.fill(Qt::white);
-    platform::QtCanvasDC dc(canvas);
-    v.DrawAll(dc, 16, 0);
-}
+using ralvik_bench::Repaint;
+using ralvik_bench::View;
 
 void BM_HoverBandPalette(benchmark::State& state) {
     CRalvikView& v = View();
@@ -85,11 +58,4 @@ BENCHMARK(BM_PaintResistorScreen)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+RALVIK_SCREEN_BENCHMARK_MAIN()
