@@ -20,6 +20,7 @@
 #include "ui/statusbarxp.h"
 #include "handbook/qt/mergedialogs_qt.h"
 #include "view/qt/paramsheet.h"
+#include "view/qt/print_qt.h"
 #include "view/qt/updatecheck_qt.h"
 #include "view/ralvikview.h"
 #include "view/viewwidget.h"
@@ -89,6 +90,8 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     m_view->RegisterResistorCommands(m_viewCommands);
     m_view->RegisterParameterCommands(m_viewCommands);
     m_view->RegisterDatabaseCommands(m_viewCommands);
+    m_view->RegisterPrintCommands(m_viewCommands);
+    InstallQtPrinting(this);
     m_view->RegisterHandbookCommands(m_viewCommands);
     m_appCommands.OnCommand(kAppExit, [this] { close(); });
     m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });

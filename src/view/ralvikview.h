@@ -712,6 +712,22 @@ public:
     // Band, group, name, analogue, function lines and pin count of the table and supply pages.
     void DrawMsHead(platform::CDC& dc, const struct MicrocircuitRecord& r, int lineHeight);
     void DrawMsParameterCaptions(platform::CDC& dc, int x, int y, const std::string& section);
+
+    // --- printing
+    // The print override: the chosen handbook record on one page whose printable area is
+    // horzRes x vertRes device units, drawn with the context's default font and pen.
+    void OnPrint(platform::CDC& dc, int horzRes, int vertRes);
+    // The page of the view category's record at index (the frame's selected element index).
+    void PrintHandbookPage(platform::CDC& dc, int horzRes, int vertRes, int index);
+    // One horizontal rule of the print table, from (x, y) to (w1 + w2, y).
+    void DrawPrintRule(platform::CDC& dc, int x, int y, int w1, int w2);
+    // Print, print preview and print setup: enabled on the characteristics screen and in the handbook.
+    bool IsPrintEnabled() const;
+    void OnUpdateFilePrint(platform::CmdUI& ui) const;
+    // Runs the host's print job for a print command; the end step follows a job that was not cancelled.
+    void RunPrintCommand(unsigned command);
+    // Wires 57606 to 57609 with their states into target.
+    void RegisterPrintCommands(platform::CommandTarget& target);
 };
 
 }  // namespace ralvik
