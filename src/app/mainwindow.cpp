@@ -92,6 +92,16 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     m_view->RegisterDatabaseCommands(m_viewCommands);
     m_view->RegisterPrintCommands(m_viewCommands);
     InstallQtPrinting(this);
+    // The print command sits only on the general toolbar, which is never shown: Ctrl+P reaches it
+    // while a handbook page or a characteristics page is on screen.
+    auto* printShortcut = new QAction(this);
+    printShortcut->setObjectName("printShortcut");
+    printShortcut->setShortcut(QKeySequence::Print);
+    connect(printShortcut, &QAction::triggered, this, [this] {
+        constexpr unsigned kFilePrint = 57607;
+        if (m_router.Update(kFilePrint).enabled) RunCommand(kFilePrint);
+    });
+    addAction(printShortcut);
     m_view->RegisterHandbookCommands(m_viewCommands);
     m_appCommands.OnCommand(kAppExit, [this] { close(); });
     m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });

@@ -1,6 +1,7 @@
 // The window opens offscreen with its title and its fixed size.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 
 #include "app/mainwindow.h"
@@ -20,3 +21,11 @@ TEST(MainWindow, OpensFixedWithTheTitle) {
     ASSERT_NE(w.view(), nullptr);
     EXPECT_EQ(w.view()->canvas().size(), QSize(910, 710));
 }
+
+TEST(MainWindow, CtrlPReachesThePrintCommand) {
+    MainWindow w;
+    QAction* print = w.findChild<QAction*>("printShortcut");
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
