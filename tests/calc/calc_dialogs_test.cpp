@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/qt/qtcanvas.h"
+#include "language_folder.h"
 
 namespace ralvik {
 namespace {
@@ -53,16 +54,11 @@ protected:
         shots() = QDir::current().absoluteFilePath(QStringLiteral("shots-calc"));
     }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("ralvik-calcgui-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "LANGUAGE");
-        std::ofstream(folder / "LANGUAGE" / "Test.lng") << kLanguage;
-        cwd = std::make_unique<platform::ScopedCurrentDirectory>(folder.string());
-        EnsureLanguageKey();
-        WriteLanguageName("Test.lng");
+        language = std::make_unique<ralvik_test::TestLanguageFolder>("calcgui", kLanguage);
+        folder = language->path();
     }
     void TearDown() override {
-        cwd.reset();
-        std::filesystem::remove_all(folder);
+        language.reset();
     }
     // Screenshots for a person to look at, in the test's working folder.
     static QString& shots() {
@@ -74,7 +70,7 @@ protected:
         w->grab().save(QStringLiteral("%1/%2.png").arg(shots(), QString::fromUtf8(name)));
     }
     std::filesystem::path folder;
-    std::unique_ptr<platform::ScopedCurrentDirectory> cwd;
+    std::unique_ptr<ralvik_test::TestLanguageFolder> language;
 };
 
 void Type(QWidget* page, int id, const char* text) {

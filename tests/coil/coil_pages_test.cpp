@@ -27,6 +27,7 @@
 #include "platform/notifier.h"
 #include "platform/qt/qtcanvas.h"
 #include "test_env.h"
+#include "language_folder.h"
 
 namespace ralvik {
 namespace {
@@ -61,18 +62,13 @@ protected:
         ShotsFolder() = QDir::current().absoluteFilePath(QStringLiteral("shots-coil"));
     }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("ralvik-coilgui-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "LANGUAGE");
-        std::ofstream(folder / "LANGUAGE" / "Test.lng") << LanguageSections(0);
+        language = std::make_unique<ralvik_test::TestLanguageFolder>("coilgui", LanguageSections(0));
+        folder = language->path();
         std::ofstream(folder / "LANGUAGE" / "English.lng") << LanguageSections(1);
         std::ofstream(folder / "LANGUAGE" / "Ukrainian.lng") << LanguageSections(2);
-        cwd = std::make_unique<platform::ScopedCurrentDirectory>(folder.string());
-        EnsureLanguageKey();
-        WriteLanguageName("Test.lng");
     }
     void TearDown() override {
-        cwd.reset();
-        std::filesystem::remove_all(folder);
+        language.reset();
     }
     // Screenshots for a person to look at, in the test's working folder.
     static QString& ShotsFolder() {
@@ -85,7 +81,7 @@ protected:
         w->grab().save(QStringLiteral("%1/%2.png").arg(dir, QString::fromUtf8(name)));
     }
     std::filesystem::path folder;
-    std::unique_ptr<platform::ScopedCurrentDirectory> cwd;
+    std::unique_ptr<ralvik_test::TestLanguageFolder> language;
 };
 
 template <class W = QWidget>

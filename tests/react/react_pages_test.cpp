@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "test_env.h"
+#include "language_folder.h"
 
 namespace ralvik {
 namespace {
@@ -48,16 +49,11 @@ protected:
         shots() = QDir::current().absoluteFilePath(QStringLiteral("shots-react"));
     }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("ralvik-react-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "LANGUAGE");
-        std::ofstream(folder / "LANGUAGE" / "Test.lng") << kLanguage;
-        cwd = std::make_unique<platform::ScopedCurrentDirectory>(folder.string());
-        EnsureLanguageKey();
-        WriteLanguageName("Test.lng");
+        language = std::make_unique<ralvik_test::TestLanguageFolder>("react", kLanguage);
+        folder = language->path();
     }
     void TearDown() override {
-        cwd.reset();
-        std::filesystem::remove_all(folder);
+        language.reset();
     }
     // Opens the sheet of key and returns its page, initialised.
     CCalcPage* Open(const char* key) {
@@ -77,7 +73,7 @@ protected:
         w->grab().save(QStringLiteral("%1/%2.png").arg(shots(), QString::fromUtf8(name)));
     }
     std::filesystem::path folder;
-    std::unique_ptr<platform::ScopedCurrentDirectory> cwd;
+    std::unique_ptr<ralvik_test::TestLanguageFolder> language;
     std::unique_ptr<CCalcSheet> sheet;
 };
 

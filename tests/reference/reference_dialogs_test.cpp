@@ -22,6 +22,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "reference/refcommands.h"
 #include "reference/refdialogs.h"
+#include "language_folder.h"
 
 namespace ralvik {
 namespace {
@@ -35,16 +36,11 @@ protected:
         shots() = QDir::current().absoluteFilePath(QStringLiteral("shots-reference"));
     }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("ralvik-refgui-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "LANGUAGE");
-        std::ofstream(folder / "LANGUAGE" / "Test.lng") << "[DLG_ROWS]\nlogo=Ряды значений\n";
-        cwd = std::make_unique<platform::ScopedCurrentDirectory>(folder.string());
-        EnsureLanguageKey();
-        WriteLanguageName("Test.lng");
+        language = std::make_unique<ralvik_test::TestLanguageFolder>("refgui", "[DLG_ROWS]\nlogo=Ряды значений\n");
+        folder = language->path();
     }
     void TearDown() override {
-        cwd.reset();
-        std::filesystem::remove_all(folder);
+        language.reset();
     }
     static QString& shots() {
         static QString f;
@@ -55,7 +51,7 @@ protected:
         w->grab().save(QStringLiteral("%1/%2.png").arg(shots(), QString::fromStdString(name)));
     }
     std::filesystem::path folder;
-    std::unique_ptr<platform::ScopedCurrentDirectory> cwd;
+    std::unique_ptr<ralvik_test::TestLanguageFolder> language;
 };
 
 TEST_F(ReferenceDialogs, ValueSeriesShowsTheWholeTable) {
