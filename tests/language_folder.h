@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/files.h"
 
 namespace ralvik_test {

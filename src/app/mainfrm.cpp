@@ -1,7 +1,7 @@
 #include "app/mainfrm.h"
 
-#include "app/dlghelpers.h"
-#include "app/toolbars.h"
+#include "i18n/langfile.h"
+#include "ui/toolbars.h"
 #include "i18n/langpath.h"
 #include "platform/files.h"
 

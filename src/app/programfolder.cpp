@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/ralvik.h"
-#include "app/version.h"
+#include "app/qt/ralvik.h"
+#include "platform/version.h"
 #include "platform/files.h"
 
 namespace ralvik {

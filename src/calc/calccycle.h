@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 
 namespace ralvik {
 

@@ -1,6 +1,6 @@
 #include "calc/calctable.h"
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 
 namespace ralvik {
 

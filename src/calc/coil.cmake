@@ -5,7 +5,7 @@ target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/divider.h ${CMAKE_CURRENT_LIST_DIR}/divider.cpp)
 if(TARGET ralvik_gui)
   target_sources(ralvik_gui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/pagebuttonwidgets.h ${CMAKE_CURRENT_LIST_DIR}/pagebuttonwidgets.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/coilpages.h ${CMAKE_CURRENT_LIST_DIR}/coilpages.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dividerpage.h ${CMAKE_CURRENT_LIST_DIR}/dividerpage.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/qt/pagebuttonwidgets.h ${CMAKE_CURRENT_LIST_DIR}/qt/pagebuttonwidgets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/coilpages.h ${CMAKE_CURRENT_LIST_DIR}/qt/coilpages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/dividerpage.h ${CMAKE_CURRENT_LIST_DIR}/qt/dividerpage.cpp)
 endif()

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "calc/combination.h"
 
 namespace ralvik {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/numfmt.h"
 
 namespace ralvik {

@@ -3,7 +3,7 @@
 // The inputs are plain numbers in one unit, whatever unit the user has in mind.
 #pragma once
 #include <string>
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 
 namespace ralvik {
 

@@ -2,6 +2,6 @@
 target_sources(ralvik_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/material.h ${CMAKE_CURRENT_LIST_DIR}/material.cpp)
 if(TARGET ralvik_gui)
   target_sources(ralvik_gui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/conductorpage.h ${CMAKE_CURRENT_LIST_DIR}/conductorpage.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/materialeditor.h ${CMAKE_CURRENT_LIST_DIR}/materialeditor.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/qt/conductorpage.h ${CMAKE_CURRENT_LIST_DIR}/qt/conductorpage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/materialeditor.h ${CMAKE_CURRENT_LIST_DIR}/qt/materialeditor.cpp)
 endif()

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 #include "view/ralvikview.h"  // FavouriteEntry, the view's favourites record
-#include "view/settings.h"
+#include "platform/settings.h"
 
 namespace ralvik {
 

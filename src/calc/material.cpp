@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "calc/combination.h"
 #include "platform/files.h"
 #include "platform/notifier.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 #include "platform/archive.h"
 
 namespace ralvik {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 
 namespace ralvik {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/dlghelpers.h"
-#include "reference/valueseries.h"
+#include "i18n/langfile.h"
+#include "platform/valueseries.h"
 
 namespace ralvik {
 

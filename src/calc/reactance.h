@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/combination.h"
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 
 namespace ralvik {
 

@@ -1,7 +1,7 @@
 // The logic of the merge dialogs and of the database information (see mergedialogs.h).
 #include "handbook/mergedialogs.h"
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/notifier.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "i18n/langpath.h"
 #include "i18n/viewtexts.h"
 #include "platform/files.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/dlghelpers.h"
-#include "app/version.h"
+#include "i18n/langfile.h"
+#include "platform/version.h"
 #include "i18n/langpath.h"
 #include "platform/files.h"
 #include "platform/profile.h"

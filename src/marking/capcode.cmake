@@ -1,6 +1,4 @@
 # Capacitor code marking (three digits) and the SMD capacitor codes of chip capacitors.
 target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/capcode_value.h ${CMAKE_CURRENT_LIST_DIR}/capcode_value.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/capcode_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/smdcap_screen.cpp
 )

@@ -6,14 +6,6 @@ target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chip_resistor.h ${CMAKE_CURRENT_LIST_DIR}/chip_resistor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reverse.h ${CMAKE_CURRENT_LIST_DIR}/reverse.cpp
 )
-# The screens themselves: CRalvikView's picks, results and painters.
-target_sources(ralvik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/resistor_screen_common.h ${CMAKE_CURRENT_LIST_DIR}/resistor_screen_common.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/resistor_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/resistor_code_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chip_resistor_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/reverse_command.cpp
-)
 # The reverse-conversion dialog (Qt).
 if(TARGET ralvik_gui)
   target_sources(ralvik_gui PRIVATE

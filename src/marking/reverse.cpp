@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/numfmt.h"
 
 namespace ralvik {

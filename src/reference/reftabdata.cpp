@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 
 namespace ralvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "reference/reftable.h"
 
-#include "app/dlghelpers.h"
-#include "reference/valueseries.h"
+#include "i18n/langfile.h"
+#include "platform/valueseries.h"
 
 namespace ralvik {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 
 namespace ralvik {
 

@@ -1,6 +1,6 @@
 #include "reference/reftables.h"
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "reference/reftabdata.h"
 #include "reference/reftemplates.h"
 

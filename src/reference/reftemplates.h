@@ -2,7 +2,7 @@
 // SMD inductor sizes (340, 348, 349), the colour codes (339, 328), the filter tables (363,
 // 421, 423) and CPpAlem (327).
 #pragma once
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 
 namespace ralvik {
 

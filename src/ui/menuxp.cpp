@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/toolbars.h"
+#include "ui/toolbars.h"
 #include "ui/draw.h"
 
 namespace ralvik {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "view/ralvikview.h"
 

@@ -1,7 +1,6 @@
-# View creation and the settings archive, painting, mouse input, start page and pictures, and
+# View creation, painting, mouse input, start page and pictures, and
 # the stand-ins of the identification screens not built yet.
 target_sources(ralvik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/settings.h ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/viewcreate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/viewpaint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/viewmouse.cpp

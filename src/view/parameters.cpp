@@ -2,7 +2,7 @@
 // applies to the view.
 #include "view/parameters.h"
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "platform/files.h"
 #include "platform/host.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/archive.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 
 namespace ralvik {
 

@@ -1,6 +1,6 @@
 // The view's pictures: resource bitmaps (Res/<id>.bmp), the fixed pictures of Graf, and the
 // marking, appearance and table pictures of the current identification screen.
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "view/ralvikview.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/notifier.h"
 
 namespace ralvik {

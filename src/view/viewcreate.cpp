@@ -2,7 +2,7 @@
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 #include "view/updatecheck.h"
 
 namespace ralvik {

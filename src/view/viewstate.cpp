@@ -1,7 +1,7 @@
 // CRalvikView: construction, the entry reset and the release of what the view owns.
 #include <algorithm>
 
-#include "app/version.h"
+#include "platform/version.h"
 #include "platform/host.h"
 #include "view/ralvikview.h"
 

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/dlghelpers.h"
-#include "app/ralvik.h"
+#include "i18n/langfile.h"
+#include "app/qt/ralvik.h"
 #include "platform/files.h"
 #include "platform/recording_dc.h"
 #include "platform/userstore.h"

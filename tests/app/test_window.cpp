@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QApplication>
 
-#include "app/mainwindow.h"
-#include "app/ralvik.h"
-#include "view/viewwidget.h"
+#include "app/qt/mainwindow.h"
+#include "app/qt/ralvik.h"
+#include "view/qt/viewwidget.h"
 
 using namespace ralvik;
 

@@ -17,13 +17,13 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "test_env.h"
-#include "calc/calcchooser.h"
+#include "calc/qt/calcchooser.h"
 #include "calc/calccommands.h"
-#include "calc/calcsheet.h"
-#include "calc/combinationpages.h"
-#include "calc/dialogregistry.h"
+#include "calc/qt/calcsheet.h"
+#include "calc/qt/combinationpages.h"
+#include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/qt/qtcanvas.h"

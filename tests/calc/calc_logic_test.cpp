@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "calc/calccycle.h"
 #include "calc/calctable.h"
 #include "calc/combination.h"

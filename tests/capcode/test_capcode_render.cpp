@@ -7,7 +7,7 @@
 #include <QImage>
 #include <vector>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"

@@ -18,11 +18,11 @@
 #include <memory>
 #include <sstream>
 
-#include "app/dlghelpers.h"
-#include "calc/calcsheet.h"
-#include "calc/coilpages.h"
-#include "calc/dialogregistry.h"
-#include "calc/dividerpage.h"
+#include "i18n/langfile.h"
+#include "calc/qt/calcsheet.h"
+#include "calc/qt/coilpages.h"
+#include "ui/qt/dialogregistry.h"
+#include "calc/qt/dividerpage.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/qt/qtcanvas.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 #include "test_env.h"
 
 namespace {

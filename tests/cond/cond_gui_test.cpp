@@ -23,11 +23,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/dlghelpers.h"
-#include "calc/calcsheet.h"
-#include "calc/conductorpage.h"
-#include "calc/dialogregistry.h"
-#include "calc/materialeditor.h"
+#include "i18n/langfile.h"
+#include "calc/qt/calcsheet.h"
+#include "calc/qt/conductorpage.h"
+#include "ui/qt/dialogregistry.h"
+#include "calc/qt/materialeditor.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/notifier.h"

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dlghelpers.h"
-#include "calc/calcsheet.h"
-#include "calc/dialogregistry.h"
-#include "calc/favouritespage.h"
+#include "i18n/langfile.h"
+#include "calc/qt/calcsheet.h"
+#include "ui/qt/dialogregistry.h"
+#include "calc/qt/favouritespage.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/qt/qtcanvas.h"

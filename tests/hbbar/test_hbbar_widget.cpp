@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/handbookbar.h"
-#include "app/dlghelpers.h"
+#include "app/qt/handbookbar.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "platform/files.h"
 #include "platform/userstore.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "handbook/qt/mergedialogs_qt.h"
 #include "platform/archive.h"
 #include "platform/files.h"

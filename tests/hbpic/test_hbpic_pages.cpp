@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "handbook/records.h"
 #include "platform/files.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <vector>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "platform/files.h"
 #include "platform/picture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"

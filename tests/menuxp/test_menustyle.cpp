@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/mainwindow.h"
-#include "app/toolbars.h"
-#include "view/viewwidget.h"
+#include "app/qt/mainwindow.h"
+#include "ui/toolbars.h"
+#include "view/qt/viewwidget.h"
 #include "platform/notifier.h"
 #include "viewgui/datafolder.h"
 #include <QTest>

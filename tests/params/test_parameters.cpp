@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -15,7 +15,7 @@
 #include "platform/userstore.h"
 #include "view/parameters.h"
 #include "view/ralvikview.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 
 using namespace ralvik;
 namespace fs = std::filesystem;

@@ -15,14 +15,14 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/dlghelpers.h"
-#include "app/mainwindow.h"
+#include "i18n/langfile.h"
+#include "app/qt/mainwindow.h"
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
-#include "ui/statusbarxp.h"
+#include "ui/qt/statusbarxp.h"
 #include "view/qt/paramsheet.h"
 #include "view/ralvikview.h"
-#include "view/viewwidget.h"
+#include "view/qt/viewwidget.h"
 #include "viewgui/datafolder.h"
 
 using namespace ralvik;

@@ -17,10 +17,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dlghelpers.h"
-#include "calc/calcsheet.h"
-#include "calc/dialogregistry.h"
-#include "calc/reactancepages.h"
+#include "i18n/langfile.h"
+#include "calc/qt/calcsheet.h"
+#include "ui/qt/dialogregistry.h"
+#include "calc/qt/reactancepages.h"
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "test_env.h"

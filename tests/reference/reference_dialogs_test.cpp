@@ -15,13 +15,13 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "test_env.h"
-#include "calc/dialogregistry.h"
+#include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "reference/refcommands.h"
-#include "reference/refdialogs.h"
+#include "reference/qt/refdialogs.h"
 #include "language_folder.h"
 
 namespace ralvik {

@@ -11,7 +11,7 @@
 #include "reference/datasheets.h"
 #include "reference/refcommands.h"
 #include "reference/reftable.h"
-#include "reference/valueseries.h"
+#include "platform/valueseries.h"
 
 namespace ralvik {
 namespace {

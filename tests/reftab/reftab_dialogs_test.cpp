@@ -14,12 +14,12 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dlghelpers.h"
-#include "calc/dialogregistry.h"
+#include "i18n/langfile.h"
+#include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "reference/refcommands.h"
-#include "reference/refdialogs.h"
+#include "reference/qt/refdialogs.h"
 #include "reference/reftables.h"
 #include "test_env.h"
 

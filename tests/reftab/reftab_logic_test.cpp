@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "reference/reftabdata.h"
 #include "reference/reftables.h"
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/dlghelpers.h"
-#include "calc/dialogregistry.h"
+#include "i18n/langfile.h"
+#include "ui/qt/dialogregistry.h"
 #include "marking/qt/obpreobr_dialog.h"
 #include "platform/files.h"
 #include "platform/notifier.h"

@@ -12,7 +12,7 @@
 #include "platform/userstore.h"
 #include "test_env.h"
 #include "view/ralvikview.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 #include "view/updatecheck.h"
 
 using namespace ralvik;

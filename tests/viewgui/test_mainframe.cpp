@@ -8,18 +8,18 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/aboutdlg.h"
+#include "app/qt/aboutdlg.h"
 #include "app/links.h"
 #include "app/mainfrm.h"
-#include "app/mainwindow.h"
-#include "app/toolbars.h"
+#include "app/qt/mainwindow.h"
+#include "ui/toolbars.h"
 #include "datafolder.h"
 #include "platform/host.h"
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
-#include "ui/statusbarxp.h"
+#include "ui/qt/statusbarxp.h"
 #include "view/ralvikview.h"
-#include "view/viewwidget.h"
+#include "view/qt/viewwidget.h"
 
 using namespace ralvik;
 

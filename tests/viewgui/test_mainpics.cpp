@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/toolbars.h"
+#include "ui/toolbars.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 
 using namespace ralvik;
 using platform::CPoint;

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 
 using namespace ralvik;
 using platform::Bytes;

@@ -3,7 +3,7 @@
 // field, the inputs on the left with their names in the left field and the group labels of
 // the jam inputs beside them, the outputs and supply on the right. Each pin line carries its
 // pin number above it.
-#include "calc/dlgtemplate.h"
+#include "ui/dlgtemplate.h"
 #include "coilpictures.h"
 #include "drawkit.h"
 

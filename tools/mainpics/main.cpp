@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "app/toolbars.h"
+#include "ui/toolbars.h"
 #include "art.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "app/aboutdlg.h"
-#include "calc/dialogregistry.h"
+#include "app/qt/aboutdlg.h"
+#include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 

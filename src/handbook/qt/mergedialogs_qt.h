@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "app/dlghelpers.h"
+#include "i18n/langfile.h"
 #include "handbook/mergedialogs.h"
 
 namespace ralvik {

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/dlghelpers.h"
-#include "calc/dialogregistry.h"
-#include "calc/dlgtemplate.h"
+#include "i18n/langfile.h"
+#include "ui/qt/dialogregistry.h"
+#include "ui/dlgtemplate.h"
 #include "marking/resistor_texts.h"
 #include "platform/notifier.h"
 

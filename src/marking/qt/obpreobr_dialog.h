@@ -5,7 +5,7 @@
 #pragma once
 #include <QDialog>
 
-#include "calc/templatewidgets.h"
+#include "ui/qt/templatewidgets.h"
 #include "marking/reverse.h"
 
 class QComboBox;

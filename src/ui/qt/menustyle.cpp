@@ -12,8 +12,8 @@
 #include <QStyleOptionMenuItem>
 #include <vector>
 
-#include "app/mainwindow.h"
-#include "app/toolbars.h"
+#include "app/qt/mainwindow.h"
+#include "ui/toolbars.h"
 #include "platform/qt/qtcanvas.h"
 #include "ui/draw.h"
 #include "ui/menuxp.h"

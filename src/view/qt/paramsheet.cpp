@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "calc/dialogregistry.h"
+#include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 

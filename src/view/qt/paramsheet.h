@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "calc/calcsheet.h"
-#include "calc/templatewidgets.h"
+#include "calc/qt/calcsheet.h"
+#include "ui/qt/templatewidgets.h"
 #include "view/parameters.h"
 
 class QCheckBox;

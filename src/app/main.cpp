@@ -1,3 +1,0 @@
-#include "app/ralvik.h"
-
-int main(int argc, char** argv) { return ralvik::RunRalvik(argc, argv); }

@@ -1,0 +1,285 @@
+#include "app/qt/mainwindow.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "app/qt/aboutdlg.h"
+#include "app/qt/handbookbar.h"
+#include "app/qt/qthost.h"
+#include "ui/toolbars.h"
+#include "ui/qt/dialogregistry.h"
+#include "marking/qt/obpreobr_dialog.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "platform/qt/qtcanvas.h"
+#include "ui/qt/statusbarxp.h"
+#include "handbook/qt/mergedialogs_qt.h"
+#include "view/qt/paramsheet.h"
+#include "view/qt/print_qt.h"
+#include "view/qt/updatecheck_qt.h"
+#include "view/ralvikview.h"
+#include "view/qt/viewwidget.h"
+
+namespace ralvik {
+
+namespace {
+
+constexpr unsigned kAppExit = 57665;
+constexpr unsigned kAppAbout = 57664;
+constexpr unsigned kHelpFinder = 57667;
+constexpr unsigned kHelp = 57670;
+constexpr unsigned kContextHelp = 57669;
+constexpr unsigned kDefaultHelp = 57671;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// One icon per button from a toolbar's strip; the mask colour becomes transparent.
+std::vector<QIcon> StripIcons(unsigned resourceId, int count) {
+    std::vector<QIcon> icons(static_cast<std::size_t>(count));
+    const auto strip = platform::LoadResourceBitmap(static_cast<int>(resourceId));
+    if (!strip) return icons;
+    const QImage image = platform::PictureToImage(*strip);
+    for (int i = 0; i < count; ++i) {
+        QImage tile = image.copy(i * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)
+                          .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                if ((tile.pixel(x, y) & 0xFFFFFF) == kToolbarMaskRgb) tile.setPixel(x, y, 0);
+        icons[static_cast<std::size_t>(i)] = QIcon(QPixmap::fromImage(tile));
+    }
+    return icons;
+}
+
+// Menu captions hold no mnemonics: a literal '&' stays an ampersand.
+QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&&"); }
+
+}  // namespace
+
+MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
+    RegisterShellDialogs();
+    RegisterCalcDialogs();
+    RegisterReferenceDialogs();
+    RegisterResistorDialogs();
+    RegisterParameterDialogs();
+    RegisterDatabaseDialogs();
+    m_host = std::make_unique<QtHost>(
+        this, [this] { if (m_viewWidget) m_viewWidget->update(); }, [this] { m_frame->ActivateFrame(-1); });
+
+    InstallQtUpdateCheck();
+    // The frame creates the view first (its pictures, canvas, texts and settings), then its bars.
+    m_view->SetFrame(m_frame.get());
+    m_view->PreCreateWindow();
+    m_viewWidget = new ViewWidget(this);
+    m_viewWidget->SetView(m_view.get());
+    m_viewWidget->afterInput = [this] { UpdateCommandStates(); };
+    setCentralWidget(m_viewWidget);
+    {
+        QImage probe(8, 8, QImage::Format_RGB32);
+        platform::QtCanvasDC windowDC(probe);
+        m_view->OnCreate(windowDC);
+    }
+    m_frame->OnCreate(platform::CurrentDirectory());
+    CreateBars();
+
+    m_view->RegisterCommands(m_viewCommands);
+    m_view->RegisterResistorCommands(m_viewCommands);
+    m_view->RegisterParameterCommands(m_viewCommands);
+    m_view->RegisterDatabaseCommands(m_viewCommands);
+    m_view->RegisterPrintCommands(m_viewCommands);
+    InstallQtPrinting(this);
+    // The print command sits only on the general toolbar, which is never shown: Ctrl+P reaches it
+    // while a handbook page or a characteristics page is on screen.
+    auto* printShortcut = new QAction(this);
+    printShortcut->setObjectName("printShortcut");
+    printShortcut->setShortcut(QKeySequence::Print);
+    connect(printShortcut, &QAction::triggered, this, [this] {
+        constexpr unsigned kFilePrint = 57607;
+        if (m_router.Update(kFilePrint).enabled) RunCommand(kFilePrint);
+    });
+    addAction(printShortcut);
+    m_view->RegisterHandbookCommands(m_viewCommands);
+    m_appCommands.OnCommand(kAppExit, [this] { close(); });
+    m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });
+    for (unsigned help : {kHelpFinder, kHelp, kContextHelp, kDefaultHelp})
+        m_appCommands.OnCommand(help, [] { platform::GetHost().OpenHelp(); });
+    m_router.AddTarget(&m_viewCommands);
+    m_router.AddTarget(&m_frame->commands());
+    m_router.AddTarget(&m_appCommands);
+
+    m_frame->onLayoutChanged = [this] { SyncBars(); };
+    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
+    setFixedSize(910, 710);
+    SyncBars();
+}
+
+MainWindow::~MainWindow() {
+    m_frame->onLayoutChanged = nullptr;
+    if (m_viewWidget) m_viewWidget->SetView(nullptr);
+    m_view->OnDestroy();
+}
+
+void MainWindow::CreateBars() {
+    for (const auto& layout : ToolbarSpecs()) {
+        auto* bar = new QToolBar(this);
+        bar->setObjectName(QString("toolbar%1").arg(layout.resourceId));
+        bar->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        bar->setFloatable(true);
+        int images = 0;
+        for (unsigned id : layout.buttons)
+            if (id != kToolbarSeparator) ++images;
+        const auto icons = StripIcons(layout.resourceId, images);
+        int image = 0;
+        for (unsigned id : layout.buttons) {
+            if (id == kToolbarSeparator) {
+                bar->addSeparator();
+                continue;
+            }
+            auto* action = bar->addAction(icons[static_cast<std::size_t>(image++)], QString());
+            action->setCheckable(true);
+            connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+            connect(action, &QAction::hovered, this, [this, id] { ShowPrompt(id); });
+            m_toolActions.emplace(id, action);
+        }
+        addToolBar(layout.dockLeft ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
+        bar->hide();
+        m_toolbars[layout.resourceId] = bar;
+    }
+    m_statusBar = new CStatusBarXP(this);
+    m_statusBar->SetIndicators({0, kIndicatorCaps, kIndicatorNum, kIndicatorScroll});
+    setStatusBar(m_statusBar);
+    m_statusBar->hide();
+
+    // The handbook bar, hidden, along the bottom.
+    m_handbookBar = new QDockWidget(this);
+    m_handbookBar->setObjectName("handbookBar");
+    m_handbookBar->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_handbookBar->setTitleBarWidget(new QWidget(m_handbookBar));
+    m_handbookBar->setWidget(new HandbookBarWidget(*m_frame, m_handbookBar));
+    addDockWidget(Qt::BottomDockWidgetArea, m_handbookBar);
+    m_handbookBar->hide();
+    menuBar()->hide();
+}
+
+QToolBar* MainWindow::toolbar(unsigned resourceId) const {
+    const auto it = m_toolbars.find(resourceId);
+    return it == m_toolbars.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::menuAction(unsigned id) const {
+    const auto it = m_menuActions.find(id);
+    return it == m_menuActions.end() ? nullptr : it->second;
+}
+
+void MainWindow::SyncBars() {
+    for (auto& [id, bar] : m_toolbars) bar->setVisible(m_frame->IsToolbarVisible(id));
+    m_statusBar->setVisible(m_frame->IsStatusBarVisible());
+    if (m_frame->IsHandbookBarVisible())
+        if (auto* bar = dynamic_cast<HandbookBarWidget*>(m_handbookBar->widget())) bar->Refresh();
+    m_handbookBar->setVisible(m_frame->IsHandbookBarVisible());
+    if (m_builtMenuGeneration != m_frame->menuGeneration()) {
+        RebuildMenu();
+        RetranslateToolTips();
+        ShowPrompt(0);
+    }
+}
+
+void MainWindow::RebuildMenu() {
+    m_builtMenuGeneration = m_frame->menuGeneration();
+    // clear() only removes the actions: the popups it made are deleted here.
+    for (QAction* action : menuBar()->actions())
+        if (QMenu* popup = action->menu()) popup->deleteLater();
+    menuBar()->clear();
+    m_menuActions.clear();
+    const platform::Menu* menu = m_frame->menu();
+    menuBar()->setVisible(menu != nullptr);
+    if (!menu) return;
+    for (const auto& popup : menu->popups) {
+        QMenu* m = menuBar()->addMenu(MenuText(popup.caption));
+        FillMenu(m, popup.items);
+    }
+}
+
+void MainWindow::FillMenu(QMenu* menu, const std::vector<platform::MenuItem>& items) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { ShowPrompt(0); });
+    for (const auto& item : items) {
+        switch (item.kind) {
+        case platform::MenuItem::Separator:
+            menu->addSeparator();
+            break;
+        case platform::MenuItem::Popup:
+            FillMenu(menu->addMenu(MenuText(item.caption)), item.items);
+            break;
+        case platform::MenuItem::Command: {
+            const unsigned id = item.id;
+            QAction* action = menu->addAction(MenuText(item.caption));
+            connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+            connect(action, &QAction::hovered, this, [this, id] { ShowPrompt(id); });
+            m_menuActions[id] = action;
+            break;
+        }
+        }
+    }
+}
+
+void MainWindow::RetranslateToolTips() {
+    for (auto& [id, action] : m_toolActions) action->setToolTip(Q(m_frame->ToolTipText(id)));
+}
+
+void MainWindow::ShowPrompt(unsigned id) {
+    if (!m_statusBar) return;
+    m_statusBar->SetMessage(Q(m_frame->MessageString(id ? id : kIdleMessageId, nullptr)));
+}
+
+void MainWindow::RunCommand(unsigned id) {
+    m_router.Execute(id);
+    UpdateCommandStates();
+    if (m_viewWidget) m_viewWidget->update();
+}
+
+void MainWindow::UpdateCommandStates() {
+    if (m_updating) return;
+    m_updating = true;
+    std::vector<unsigned> ids;
+    for (const auto& [id, action] : m_toolActions) ids.push_back(id);
+    for (const auto& [id, action] : m_menuActions) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (unsigned id : ids) {
+        const platform::CmdUI ui = m_router.Update(id);
+        auto apply = [&](QAction* a) {
+            a->setEnabled(ui.enabled);
+            a->setChecked(ui.checked);
+        };
+        const auto range = m_toolActions.equal_range(id);
+        for (auto it = range.first; it != range.second; ++it) apply(it->second);
+        if (QAction* a = menuAction(id)) {
+            // A menu item shows a check mark only while it is checked, as the system menus do.
+            a->setCheckable(ui.checked);
+            apply(a);
+        }
+    }
+    m_updating = false;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move((s.width() - 910) / 2, (s.height() - 710) / 2);
+    }
+    // The framework's first activation, then the view's first update (before any paint).
+    m_frame->ActivateFrame(1);
+    m_view->OnInitialUpdate();
+    UpdateCommandStates();
+}
+
+}  // namespace ralvik

@@ -1,0 +1,188 @@
+// The SMD capacitor screen (chip capacitors, SMD standard): codes of two characters (value
+// letter, multiplier digit), three characters (voltage letter first) and four characters
+// (voltage letter, two digits, multiplier digit), picked on a keypad of one column per character.
+#include <string>
+
+#include "marking/capacitor_colour.h"
+#include "marking/capcode_value.h"
+#include "view/screens/resistor_screen_common.h"
+#include "platform/notifier.h"
+#include "view/ralvikview.h"
+
+namespace ralvik {
+
+using platform::CRect;
+using platform::RGB;
+
+namespace {
+
+bool FourCharacters(const CRalvikView& v) { return v.m_variant == kVarMarks4; }
+
+// Whether the code form of the variant has a character at position p.
+bool HasPosition(int variant, int p) {
+    switch (variant) {
+    case kVarMarks2: return p == 1 || p == 2;
+    case kVarMarks3: return p >= 0 && p <= 2;
+    case kVarMarks4: return p >= 0 && p <= 3;
+    default: return false;
+    }
+}
+
+// The key area of position p: the open box inside the column's keys. The first column ends at
+// x 80, two pixels short of its keys' right edge.
+bool InKeyArea(int p, int x, int y) {
+    static constexpr int kLeft[4] = {10, 82, 154, 226};
+    static constexpr int kRight[4] = {80, 154, 226, 298};
+    return p >= 0 && p <= 3 && y > 84 && y < 274 && x > kLeft[p] && x < kRight[p];
+}
+
+// Places of the characters on the body picture (drawn at (10, 340)), by position; 0 for none.
+int CodeX(int variant, int p) {
+    static constexpr int kTwo[4] = {0, 42, 60, 0};
+    static constexpr int kThree[4] = {45, 67, 92, 0};
+    static constexpr int kFour[4] = {43, 61, 80, 100};
+    if (p < 0 || p > 3) return 0;
+    switch (variant) {
+    case kVarMarks2: return kTwo[p];
+    case kVarMarks3: return kThree[p];
+    case kVarMarks4: return kFour[p];
+    default: return 0;
+    }
+}
+
+const char* VariantTitleKey(int variant) {
+    switch (variant) {
+    case kVarMarks2: return "ON_MARKING_2_X";
+    case kVarMarks3: return "ON_MARKING_3_X";
+    case kVarMarks4: return "ON_MARKING_4_X";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+double CRalvikView::SmdCapCode3Value(int cell) {
+    switch (m_markPos) {
+    case 0:
+        m_voltage.clear();
+        m_voltage = capcode::Smd3VoltageText(cell);
+        return -1;
+    case 1: return capcode::Smd3LetterValue(cell);
+    case 2: return capcode::SmdMultiplier(cell);
+    default: return -1;
+    }
+}
+
+double CRalvikView::SmdCapCode4Value(int cell) {
+    switch (m_markPos) {
+    case 0:
+        m_voltage.clear();
+        m_voltage = capcode::Smd4VoltageText(cell);
+        return -1;
+    case 1: return capcode::Smd4TensValue(cell);
+    case 2: return capcode::Smd4UnitsValue(cell);
+    case 3: return capcode::SmdMultiplier(cell);
+    default: return -1;
+    }
+}
+
+void CRalvikView::FormatSmdCapValue() {
+    m_result = CapacitanceText(m_slot[1].value * m_multiplier);
+    if (m_variant == kVarMarks3) m_result += ", " + m_voltage;
+}
+
+void CRalvikView::FormatSmdCapValue4() {
+    m_result = CapacitanceText((m_slot[1].value + m_slot[2].value) * m_multiplier) + ", " + m_voltage;
+}
+
+void CRalvikView::PickSmdCapCode(unsigned, int x, int y) {
+    if (m_standard != kStdSmdCap) return;
+    const int p = m_markPos;
+    if (!HasPosition(m_variant, p) || !InKeyArea(p, x, y)) return;  // ignored, not even repainted
+
+    PaletteHit(x, y);
+    const int cell = m_palette.hovered;
+    const bool four = FourCharacters(*this);
+    m_slot[p].text = four ? SmdCapKeyChar4(cell) : SmdCapKeyChar3(cell);
+    if (m_slot[p].text == "-") {
+        platform::Beep();
+        Invalidate();
+        return;
+    }
+    const double value = four ? SmdCapCode4Value(cell) : SmdCapCode3Value(cell);
+    auto advance = [&](int to) {
+        m_markPos = to;
+        m_palette.x = 10 + 72 * to;
+        m_palette.y = 84;
+    };
+    switch (p) {
+    case 0: advance(1); break;  // the voltage letter only set the voltage text
+    case 1:
+        m_slot[1].value = value;
+        advance(2);
+        break;
+    case 2:
+        if (four) {
+            m_slot[2].value = value;
+            advance(3);
+        } else {
+            m_multiplier = value;
+            FormatSmdCapValue();
+            m_markPos = kMarkComplete;
+        }
+        break;
+    case 3:
+        m_multiplier = value;
+        FormatSmdCapValue4();
+        m_markPos = kMarkComplete;
+        break;
+    default: break;
+    }
+    Invalidate();
+}
+
+void CRalvikView::DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag) {
+    std::vector<std::string> title = {m_texts["DETERMINATION_CHIP"], m_texts["CAPACITOR"], m_texts["SMD"]};
+    if (const char* key = VariantTitleKey(m_variant)) title.push_back(m_texts[key]);
+    title.push_back(m_texts["CODE_MARKING"]);
+    DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
+
+    const int p = m_markPos;
+    const bool four = FourCharacters(*this);
+    // The header of the character being entered; the tens and units of the four-character code
+    // share one header.
+    CRect header;
+    if (four) {
+        if (p == 0) header = CRect(10, 50, 82, 84);
+        if (p == 1 || p == 2) header = CRect(82, 50, 226, 84);
+        if (p == 3) header = CRect(226, 50, 298, 84);
+    } else if (p >= 0 && p <= 2) {
+        header = CRect(10 + 72 * p, 50, 82 + 72 * p, 84);
+    }
+    if (!header.IsRectEmpty()) dc.FillRect(header, platform::Brush::SolidBrush(RGB(200, 200, 200)));
+
+    DrawImageAt(m_tablePicture, dc, 10, 50, platform::SRCAND);
+    DrawImageAt(m_markingPicture, dc, 10, 340, platform::SRCAND);
+
+    // The code on the body, white in the large font; "-" for a character not yet entered.
+    const platform::Font oldFont = dc.SelectFont(m_labelFont);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkMode(platform::TRANSPARENT);
+    for (int i = 0; i < 4; ++i) {
+        const int x = CodeX(m_variant, i);
+        if (x > 0 && !m_slot[i].text.empty()) dc.TextOut(x, 353, m_slot[i].text);
+    }
+    dc.SelectFont(oldFont);
+    dc.SetTextColor(RGB(0, 0, 0));
+
+    if (m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(*this, dc);
+    dc.SetROP2(platform::R2_COPYPEN);
+
+    DrawLabelBox(dc, lineHeight, offset, flag);
+    DrawImageAt(m_appearancePicture, dc, m_grid.x, m_grid.y, platform::SRCAND);
+    if (m_bodyVariant != -1 && p < kMarkComplete) DrawVariantFrame(dc);
+    dc.SetROP2(platform::R2_COPYPEN);
+    if (p == kMarkComplete) DrawResultLine(*this, dc, m_result);
+}
+
+}  // namespace ralvik
