@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "i18n/langfile.h"
+#include "ui/numberfield.h"
 #include "platform/numfmt.h"
 
 namespace ralvik {

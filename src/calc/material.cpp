@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "i18n/langfile.h"
+#include "ui/numberfield.h"
 #include "calc/combination.h"
 #include "platform/files.h"
 #include "platform/notifier.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "i18n/langfile.h"
+#include "ui/numberfield.h"
 #include "platform/valueseries.h"
 
 namespace ralvik {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "i18n/langfile.h"
+#include "ui/numberfield.h"
 #include "platform/numfmt.h"
 
 namespace ralvik {

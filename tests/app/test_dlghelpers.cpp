@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "i18n/langfile.h"
+#include "ui/numberfield.h"
+#include "ui/dlgheader.h"
 #include "app/qt/ralvik.h"
 #include "platform/files.h"
 #include "platform/recording_dc.h"

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <vector>
 
-#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"

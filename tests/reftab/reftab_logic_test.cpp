@@ -6,7 +6,6 @@
 #include <fstream>
 #include <set>
 
-#include "i18n/langfile.h"
 #include "reference/reftabdata.h"
 #include "reference/reftables.h"
 

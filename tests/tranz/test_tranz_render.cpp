@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QImage>
 
-#include "i18n/langfile.h"
 #include "app/mainfrm.h"
 #include "platform/files.h"
 #include "platform/picture.h"

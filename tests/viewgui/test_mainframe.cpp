@@ -12,6 +12,7 @@
 #include "app/links.h"
 #include "app/mainfrm.h"
 #include "app/qt/mainwindow.h"
+#include "i18n/langfile.h"
 #include "ui/toolbars.h"
 #include "datafolder.h"
 #include "platform/host.h"

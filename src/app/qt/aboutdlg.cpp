@@ -8,6 +8,7 @@
 
 #include "app/qt/adverttexts.h"
 #include "app/links.h"
+#include "i18n/langfile.h"
 #include "platform/version.h"
 #include "ui/qt/dialogregistry.h"
 #include "platform/qt/qtcanvas.h"

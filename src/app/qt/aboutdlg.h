@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "i18n/langfile.h"
+#include "ui/dlgheader.h"
 
 namespace ralvik {
 

@@ -6,6 +6,7 @@
 
 #include "calc/calccycle.h"
 #include "calc/calctable.h"
+#include "i18n/langfile.h"
 
 namespace ralvik {
 namespace {

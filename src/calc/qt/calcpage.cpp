@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "calc/combination.h"
+#include "i18n/langfile.h"
 
 namespace ralvik {
 

@@ -8,6 +8,7 @@
 
 #include "calc/qt/calcsheet.h"
 #include "calc/qt/dividerpage.h"
+#include "i18n/langfile.h"
 
 namespace ralvik {
 namespace {

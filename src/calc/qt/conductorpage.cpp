@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "calc/qt/calcsheet.h"
+#include "i18n/langfile.h"
 #include "ui/qt/dialogregistry.h"
 #include "calc/qt/materialeditor.h"
 #include "calc/qt/pagebuttonwidgets.h"

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "calc/calccycle.h"
+#include "i18n/langfile.h"
 #include "platform/notifier.h"
 
 namespace ralvik {

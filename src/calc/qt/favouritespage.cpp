@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "i18n/langfile.h"
+#include "ui/dlgheader.h"
 #include "calc/calccycle.h"
 #include "calc/qt/calcsheet.h"
 #include "calc/calctable.h"

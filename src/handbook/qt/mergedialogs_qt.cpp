@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/qt/aboutdlg.h"
+#include "i18n/langfile.h"
 #include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "i18n/langfile.h"
+#include "ui/dlgheader.h"
 #include "handbook/mergedialogs.h"
 
 namespace ralvik {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "i18n/langfile.h"
+#include "ui/dlgheader.h"
 #include "ui/qt/dialogregistry.h"
 #include "ui/dlgtemplate.h"
 #include "marking/resistor_texts.h"

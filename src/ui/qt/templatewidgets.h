@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "i18n/langfile.h"
+#include "ui/dlgheader.h"
 #include "ui/dlgtemplate.h"
 #include "platform/picture.h"
 

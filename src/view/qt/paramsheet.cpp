@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "ui/qt/dialogregistry.h"
+#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 
