@@ -1,8 +1,7 @@
-#include <string>
+#include "app/programfolder.h"
 
-#include "app/qt/ralvik.h"
-#include "platform/version.h"
 #include "platform/files.h"
+#include "platform/version.h"
 
 namespace ralvik {
 

@@ -65,10 +65,6 @@ QFont DialogFont() {
 
 }  // namespace
 
-QRect DialogUnitsToPixels(int x, int y, int width, int height) {
-    return QRect(x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8);
-}
-
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // A modal frame without a caption bar.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -7,11 +7,9 @@
 #include <QPushButton>
 
 #include "ui/dlgheader.h"
+#include "ui/qt/dialogunits.h"
 
 namespace ralvik {
-
-// Dialog units to pixels (1.5 across, 1.625 down), as every dialog template is laid out.
-QRect DialogUnitsToPixels(int x, int y, int width, int height);
 
 class CAboutDlg : public QDialog {
     Q_OBJECT

@@ -10,6 +10,7 @@
 
 #include "app/mainfrm.h"
 #include "platform/commands.h"
+#include "ui/qt/menustyle.h"
 
 class QAction;
 class QMenu;
@@ -21,7 +22,7 @@ class CStatusBarXP;
 class QtHost;
 class ViewWidget;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MenuCommandSource {
     Q_OBJECT
 public:
     MainWindow();
@@ -35,7 +36,7 @@ public:
     QToolBar* toolbar(unsigned resourceId) const;
     QDockWidget* handbookBar() const { return m_handbookBar; }
     // The menu-bar action of a command (nullptr before the menu exists).
-    QAction* menuAction(unsigned id) const;
+    QAction* menuAction(unsigned id) const override;
 
     // Runs a command as the menu or a toolbar button does, then the command-state pass.
     void RunCommand(unsigned id);

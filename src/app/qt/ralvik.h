@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/programfolder.h"
+
 class QApplication;
 
 namespace ralvik {
@@ -36,13 +38,6 @@ private:
     std::unique_ptr<MainWindow> m_window;
     int m_exitCode = 0;
 };
-
-// Finds the data folder (the current directory when it holds LANGUAGE and Base, else the
-// folder staged beside the executable, else the current directory) and makes it current.
-std::string ChooseProgramFolder(const std::string& currentDir, const std::string& executableDir);
-
-// The window title: "Ralvik " and the current version.
-std::string MainWindowTitle();
 
 int RunRalvik(int argc, char** argv);
 

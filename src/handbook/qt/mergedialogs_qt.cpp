@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "app/qt/aboutdlg.h"
+#include "ui/qt/dialogunits.h"
 #include "i18n/langfile.h"
 #include "ui/qt/dialogregistry.h"
 #include "platform/files.h"

@@ -12,7 +12,6 @@
 #include <QStyleOptionMenuItem>
 #include <vector>
 
-#include "app/qt/mainwindow.h"
 #include "ui/toolbars.h"
 #include "platform/qt/qtcanvas.h"
 #include "ui/draw.h"
@@ -52,7 +51,7 @@ unsigned CommandOf(const QMenu* menu, const QAction* action) {
     bool ok = false;
     const unsigned id = action->property(kMenuCommandProperty).toUInt(&ok);
     if (ok && id) return id;
-    if (const auto* frame = dynamic_cast<const MainWindow*>(MenuOwner(menu)))
+    if (const auto* frame = dynamic_cast<const MenuCommandSource*>(MenuOwner(menu)))
         for (const auto& bar : ToolbarSpecs())
             for (unsigned button : bar.buttons)
                 if (button != kToolbarSeparator && frame->menuAction(button) == action) return button;

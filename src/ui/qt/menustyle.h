@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProxyStyle>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -13,8 +14,18 @@ namespace ralvik {
 
 // The property of a menu action that names its command: the item shows the image of the
 // toolbar button with that command. Without it, the frame's own action of a command is found
-// through MainWindow::menuAction.
+// through the window's MenuCommandSource.
 inline constexpr const char* kMenuCommandProperty = "ralvikCommandId";
+
+// A window that knows which of its actions stands for a command (the frame: its menu bar's
+// actions). The style asks the window a popup belongs to.
+class MenuCommandSource {
+public:
+    virtual QAction* menuAction(unsigned id) const = 0;
+
+protected:
+    ~MenuCommandSource() = default;
+};
 
 class MenuStyleXP : public QProxyStyle {
 public:
