@@ -13,6 +13,7 @@
 #include "i18n/viewtexts.h"
 #include "platform/commands.h"
 #include "platform/menu.h"
+#include "view/viewframe.h"
 
 namespace ralvik {
 
@@ -33,7 +34,7 @@ inline constexpr unsigned kIndicatorScroll = 59139;
 platform::Menu BuildMenu128();
 
 
-class CMainFrame {
+class CMainFrame : public ViewFrame {
 public:
     CMainFrame();
     ~CMainFrame();

@@ -1,5 +1,5 @@
 // The view's database commands: "Объединить базы" (32998) and "Информация по базе" (247).
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "handbook/bar.h"
 #include "handbook/merge.h"
 #include "handbook/mergedialogs.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "i18n/langfile.h"
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {

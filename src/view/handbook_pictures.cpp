@@ -5,7 +5,7 @@
 // (platform::LoadPicture) and never leaves its folder.
 #include <string>
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "platform/files.h"
 #include "view/ralvikview.h"
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "handbook/records.h"
 #include "platform/files.h"
 #include "view/handbook_tables.h"

@@ -11,7 +11,7 @@
 
 #include "view/handbook_tables.h"
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 
 namespace ralvik {
 
@@ -64,7 +64,7 @@ void PrepareText(CDC& dc) {
 // The record a page shows: null for a negative index, without a frame, or past the records held
 // (the store answers null there rather than reading beyond its array).
 template <class Getter>
-auto SelectedRecord(CMainFrame* frame, int index, Getter get) -> decltype(get(frame->records(), 0)) {
+auto SelectedRecord(ViewFrame* frame, int index, Getter get) -> decltype(get(frame->records(), 0)) {
     if (!frame || index < 0) return nullptr;
     return get(frame->records(), index);
 }

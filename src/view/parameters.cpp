@@ -3,7 +3,7 @@
 #include "view/parameters.h"
 
 #include "i18n/langfile.h"
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/notifier.h"

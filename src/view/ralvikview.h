@@ -431,8 +431,8 @@ public:
     // --- creation, painting and mouse input
     // The main frame this view lives in (set by the window before creation; null in tests that
     // drive the view alone, where every frame call is skipped).
-    class CMainFrame* m_frame = nullptr;
-    void SetFrame(class CMainFrame* frame) { m_frame = frame; }
+    class ViewFrame* m_frame = nullptr;
+    void SetFrame(class ViewFrame* frame) { m_frame = frame; }
 
     // Creation, before and after the window exists. PreCreateWindow: the language key, the
     // program folder (the current directory), the bitmaps and fixed pictures, the colour-code

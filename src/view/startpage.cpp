@@ -1,6 +1,6 @@
 // The start page: logo, version, the description lines of the language file, the news blocks
 // and the check box that keeps the page for the next start; and the leaving of it.
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {
@@ -111,7 +111,7 @@ void CRalvikView::LeaveStartPage() {
     m_backButton.state = kButtonDisabled;
     m_separator.picture.reset();
     if (m_frame) {
-        const CMainFrame& f = *m_frame;
+        const CRecordStore& f = m_frame->records();
         auto copy = [this](int db, int count, std::string version) {
             m_databases[static_cast<std::size_t>(db)].count = count;
             m_databases[static_cast<std::size_t>(db)].version = std::move(version);

@@ -1,7 +1,7 @@
 // Mouse input: presses, releases and moves over the canvas's buttons, arrows, grids and palettes.
 // Every box is open: a point on its border lies outside. A button acts only when the press and
 // the release both fall on it: a drag that starts elsewhere and ends on a button does nothing.
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {

@@ -4,7 +4,7 @@
 // the left-click decoders and the painters. The hover previews live with the mouse dispatch.
 #include <string>
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "i18n/viewtexts.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/resistor_screen_common.h"

@@ -5,7 +5,7 @@
 // The mouse-over preview of this screen lives with the view's mouse dispatch (OnMouseMove).
 #include <string>
 
-#include "app/mainfrm.h"
+#include "view/viewframe.h"
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
