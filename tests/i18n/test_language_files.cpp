@@ -81,6 +81,27 @@ TEST(ShippedLanguageFiles, EveryKeyTheProgramReadsHasAText) {
     }
 }
 
+// Each section stands once: a reader that stops at the first section of a name, as the system's
+// profile functions do, then finds every key.
+TEST(ShippedLanguageFiles, NoSectionRepeats) {
+    for (const auto& f : kFiles) {
+        const auto bytes = platform::ReadFileBytes(LanguageFolder() + "/" + f.file);
+        ASSERT_TRUE(bytes) << f.file;
+        std::istringstream in(std::string(bytes->begin(), bytes->end()));
+        std::set<std::string> seen;
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto open = line.find_first_not_of(" \t");
+            if (open == std::string::npos || line[open] != '[') continue;
+            const auto close = line.find(']', open);
+            if (close == std::string::npos) continue;
+            const std::string name = platform::ToUpperUtf8(line.substr(open + 1, close - open - 1));
+            EXPECT_TRUE(seen.insert(name).second) << f.file << ": [" << name << "] again";
+        }
+        EXPECT_GT(seen.size(), 20u) << f.file;
+    }
+}
+
 TEST(ShippedLanguageFiles, EncodingsAndTranslations) {
     const auto ru = platform::ProfileFile::Load(LanguageFolder() + "/Russian.lng");
     const auto en = platform::ProfileFile::Load(LanguageFolder() + "/English.lng");
