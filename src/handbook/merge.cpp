@@ -3,6 +3,7 @@
 
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -336,11 +337,11 @@ void CDatabaseMerge::MergeBase() {
         std::string error;
         const bool saved = SaveDanFile(ownPath, own, &error);
         if (onSave) onSave(kind, saved);
-        if (!saved && !m_saveReported) {
+        // One notice per merge, and per file only once a run until a save of it succeeds.
+        const bool newFailure = platform::IsNewSaveFailure(ownPath, saved);
+        if (newFailure && !m_saveReported) {
             m_saveReported = true;
-            platform::MessageBox("Не удалось записать файл " + ownPath + (error.empty() ? "" : ": " + error) +
-                                     ".\nПрежний файл сохранён без изменений; добавленные элементы есть "
-                                     "только до закрытия программы.",
+            platform::MessageBox(platform::FailedSaveNotice("FILE_SAVE_FAILED", ownPath, error, "MERGE_UNTIL_EXIT"),
                                  kNoticeCaption, platform::MB_ICONWARNING);
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/version.h"
 #include "i18n/langpath.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/profile.h"
 
 namespace ralvik {
@@ -149,6 +150,7 @@ void LoadLanguageTexts(ViewLanguageState& state, ViewTextTable& texts) {
     state.currentDirectory = platform::CurrentDirectory();
     state.path = LanguagePathIn(state.currentDirectory, state.fileName);
     texts.Load(state.path);
+    platform::LoadNoticeTexts(state.path);
 }
 
 std::string JoinTitlePositions(const std::vector<std::string>& positions) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/notices.h"
+
 namespace platform {
 namespace {
 
@@ -27,7 +29,7 @@ void SetNotifier(Notifier* notifier) { g_notifier = notifier ? notifier : &g_sil
 
 void ReportDamagedFile(const std::string& path) {
     if (!Reported().insert(path).second) return;
-    MessageBox("Файл повреждён и не будет использован:\n" + path, "Ralvik", MB_ICONWARNING);
+    MessageBox(NoticeText("DAMAGED_FILE") + "\n" + path, "Ralvik", MB_ICONWARNING);
 }
 
 void ResetDamagedFileReports() { Reported().clear(); }

@@ -153,6 +153,13 @@ void CRalvikView::RegisterHandbookCommands(platform::CommandTarget& target) {
 
 // --- painting --------------------------------------------------------------------------------
 
+void CRalvikView::SyncHandbookFromFrame() {
+    if (m_kind != kKindHandbook || !m_frame) return;
+    m_handbookCategory = m_frame->GetHandbookCategory();
+    const int framePage = m_frame->GetHandbookPage();
+    if (framePage == kPageTable || framePage == kPagePackage) m_handbookPage = framePage;
+}
+
 void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
     const std::unique_ptr<CDC> memory = MemoryContext(dc);
     m_captionText = m_texts.HandbookCaption(m_handbookCategory);

@@ -6,6 +6,7 @@
 #include "view/viewframe.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 #include "platform/text.h"
 #include "view/ralvikview.h"
@@ -124,8 +125,8 @@ void CRalvikView::ApplyParameters(const ParametersExchange& values) {
         for (const auto& f : read.favourites) AddFavourite(f.key, f.flag);
         if (!read.ok) {
             // The damaged file is left as it is, and the user is told why nothing was saved.
-            platform::MessageBox("Файл настроек " + m_settingsFileName +
-                                     " повреждён: его не удалось прочитать.\nНастройки не сохранены.",
+            platform::MessageBox(platform::NoticeText("SETTINGS_UNREADABLE") + "\n" + m_settingsFileName + "\n" +
+                                     platform::NoticeText("SETTINGS_NOT_SAVED"),
                                  "Ralvik", platform::MB_ICONWARNING);
             return;
         }

@@ -527,6 +527,10 @@ public:
     void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundVar(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawHandbook(platform::CDC& dc, int lineHeight, int offset, int flag);
+    // In handbook mode, takes the frame's category and its page copy (when 0 or 1) as the paint
+    // dispatcher does. The frame's window runs it before asking the command states, so that a
+    // choice in the handbook bar shows its states before the next paint, as after idle time.
+    void SyncHandbookFromFrame();
     void PickCapacitorColour(unsigned flags, int x, int y);
     void PickCapCodeKey(unsigned flags, int x, int y);
     void PickTransistorColour(unsigned flags, int x, int y);

@@ -1,5 +1,6 @@
 // The view's creation and the settings archive Ralvik.ini.
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "platform/settings.h"
@@ -71,9 +72,8 @@ void CRalvikView::ReadSettings() {
         break;
     case SettingsSource::Unreadable:
         // Reading stops at the damage; nothing of the damaged file is kept.
-        platform::MessageBox("Файл настроек " + m_settingsFileName +
-                                 " повреждён или записан неизвестной версией программы.\n"
-                                 "Восстановлены настройки по умолчанию.",
+        platform::MessageBox(platform::NoticeText("SETTINGS_DAMAGED") + "\n" + m_settingsFileName + "\n" +
+                                 platform::NoticeText("SETTINGS_DEFAULTS"),
                              "Ralvik", platform::MB_ICONWARNING);
         break;
     case SettingsSource::Missing:
@@ -85,10 +85,10 @@ void CRalvikView::ReadSettings() {
 void CRalvikView::SaveSettings() {
     std::string error;
     m_lastSaveFailed = !SaveSettingsFile(m_settingsFileName, CurrentSettings(), &error);
-    if (m_lastSaveFailed)
-        platform::MessageBox("Не удалось сохранить настройки в файл " + m_settingsFileName + ":\n" + error +
-                                 "\nПрежний файл не изменён.",
-                             "Ralvik", platform::MB_ICONWARNING);
+    // Told once per run and file; again only after a save of it has succeeded.
+    if (platform::IsNewSaveFailure(m_settingsFileName, !m_lastSaveFailed))
+        platform::MessageBox(platform::FailedSaveNotice("SETTINGS_SAVE_FAILED", m_settingsFileName, error), "Ralvik",
+                             platform::MB_ICONWARNING);
 }
 
 }  // namespace ralvik

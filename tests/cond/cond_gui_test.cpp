@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "full_disk.h"
 #include "i18n/langfile.h"
 #include "calc/qt/calcsheet.h"
 #include "calc/qt/conductorpage.h"
@@ -393,7 +394,6 @@ TEST_F(Conductor, EditorReportsAnUnwritableNameAndKeepsTheOldFile) {
 }
 
 TEST_F(Conductor, EditorReportsAFailedSaveAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     platform::RecordingNotifier notifier;
     WriteLibrary({{"Медь", 0.0175}});
     const auto old = platform::ReadFileBytes((folder / "Base" / kMaterialLibraryFile).string());
@@ -401,15 +401,17 @@ TEST_F(Conductor, EditorReportsAFailedSaveAndKeepsTheOldFile) {
     ScriptedRecordDialog script{true, "Вольфрам", "0.055", {}, {}, {}};
     editor.SetRecordDialogRunner([&script](CAdEditMat& d) { return script(d); });
     editor.EnsureInitialised();
-    ::chmod((folder / "Base").c_str(), 0555);
-    editor.OnAddMaterial();
+    {
+        const ralvik_test::FullDisk full;  // root cannot write past it either
+        ASSERT_TRUE(full.active());
+        editor.OnAddMaterial();
+    }
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONERROR);
     EXPECT_NE(notifier.messages[0].text.find("Не удалось сохранить библиотеку материалов"), std::string::npos);
     EXPECT_EQ(platform::ReadFileBytes((folder / "Base" / kMaterialLibraryFile).string()), old);
     // The change stays in the list, and the next change saves it.
     EXPECT_EQ(editor.list()->count(), 2);
-    ::chmod((folder / "Base").c_str(), 0755);
     editor.OnEditMaterial();
     EXPECT_EQ(OnDisk().records.size(), 2u);
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "calc/material.h"
+#include "full_disk.h"
 #include "matsource.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
@@ -236,20 +237,30 @@ TEST_F(MaterialFiles, UnwritableNameLeavesTheOldFileWhole) {
 }
 
 TEST_F(MaterialFiles, FailedRewriteLeavesTheOldFileWhole) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     MaterialLibrary before;
     before.records = {{"Медь", 0.0175}};
     ASSERT_TRUE(SaveMaterialLibrary(Dir(), kMaterialLibraryFile, before));
     const auto old = platform::ReadFileBytes((dir / "Base" / kMaterialLibraryFile).string());
-    ::chmod((dir / "Base").c_str(), 0555);
     MaterialLibrary after = before;
     after.records.push_back({"Серебро", 0.016});
     std::string error;
-    EXPECT_FALSE(SaveMaterialLibrary(Dir(), kMaterialLibraryFile, after, &error));
+    {
+        const ralvik_test::FullDisk full;  // root cannot write past it either
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(SaveMaterialLibrary(Dir(), kMaterialLibraryFile, after, &error));
+    }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(platform::ReadFileBytes((dir / "Base" / kMaterialLibraryFile).string()), old);
+    // No temporary file is left beside it.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir / "Base")) ++entries;
+    EXPECT_EQ(entries, 1);
+    // A folder in place of the file: nothing is written, the folder stays.
+    const std::string other = "Other.lib";
+    std::filesystem::create_directories(dir / "Base" / other / "inside");
+    EXPECT_FALSE(SaveMaterialLibrary(Dir(), other, after, &error));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Base" / other / "inside"));
     // No Base folder at all: nothing is written anywhere.
-    ::chmod((dir / "Base").c_str(), 0755);
     EXPECT_FALSE(SaveMaterialLibrary((dir / "nowhere").string(), kMaterialLibraryFile, after));
 }
 

@@ -9,6 +9,8 @@
 #include "i18n/viewtexts.h"
 #include "platform/files.h"
 #include "platform/menu.h"
+#include "platform/notices.h"
+#include "platform/notifier.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 
@@ -43,6 +45,7 @@ std::vector<Need> KeysTheProgramReads() {
     for (const auto& row : ralvik::StatusPromptRows()) needs.push_back({"MESSAGES_STATUSBAR", row.key});
     for (const auto& row : ralvik::ToolTipRows()) needs.push_back({"MESSAGES_TOOLBAR", row.key});
     for (const char* s : {"PARAMETRS_MS_UNCH", "PARAMETRS_MS_KSC"}) needs.push_back({s, "kol"});
+    for (const auto& key : platform::NoticeKeys()) needs.push_back({platform::kNoticeSection, key});
 
     const std::string source = Env("RALVIK_SOURCE").empty() ? RALVIK_I18N_SOURCE_DIR : Env("RALVIK_SOURCE");
     std::ifstream list(source + "/data/lang/dialog_keys.txt");
@@ -78,6 +81,27 @@ TEST(ShippedLanguageFiles, EveryKeyTheProgramReadsHasAText) {
             if (!n.mayBeEmpty) EXPECT_NE(file.Get(n.section, n.key), "") << f.file << ": " << n.section << " " << n.key;
         }
         EXPECT_EQ(file.Get("GENERAL", "language"), f.language);
+    }
+}
+
+// Each section stands once: a reader that stops at the first section of a name, as the system's
+// profile functions do, then finds every key.
+TEST(ShippedLanguageFiles, NoSectionRepeats) {
+    for (const auto& f : kFiles) {
+        const auto bytes = platform::ReadFileBytes(LanguageFolder() + "/" + f.file);
+        ASSERT_TRUE(bytes) << f.file;
+        std::istringstream in(std::string(bytes->begin(), bytes->end()));
+        std::set<std::string> seen;
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto open = line.find_first_not_of(" \t");
+            if (open == std::string::npos || line[open] != '[') continue;
+            const auto close = line.find(']', open);
+            if (close == std::string::npos) continue;
+            const std::string name = platform::ToUpperUtf8(line.substr(open + 1, close - open - 1));
+            EXPECT_TRUE(seen.insert(name).second) << f.file << ": [" << name << "] again";
+        }
+        EXPECT_GT(seen.size(), 20u) << f.file;
     }
 }
 
@@ -122,6 +146,31 @@ TEST(ShippedLanguageFiles, ParameterCaptionsMatchTheValuesThePageDraws) {
             }
         }
     }
+}
+
+// The program's own notices speak the chosen language; the Russian file says what the built-in
+// texts say, and a failed save names the file in the user's language without the system's reason.
+TEST(ShippedLanguageFiles, NoticesFollowTheLanguage) {
+    const auto ru = platform::ProfileFile::Load(LanguageFolder() + "/Russian.lng");
+    for (const auto& key : platform::NoticeKeys())
+        if (key != "ENTER_NUMBER")  // the built-in one is the framework's English text
+            EXPECT_EQ(ru.Get(platform::kNoticeSection, key), platform::BuiltInNoticeText(key)) << key;
+
+    platform::RecordingNotifier notifier;
+    platform::LoadNoticeTexts(LanguageFolder() + "/English.lng");
+    platform::ResetDamagedFileReports();
+    platform::ReportDamagedFile("/data/Base/Tranz.dan");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, "This file is damaged and will not be used:\n/data/Base/Tranz.dan");
+
+    platform::LoadNoticeTexts(LanguageFolder() + "/Ukrainian.lng");
+    const std::string notice = platform::FailedSaveNotice("SETTINGS_SAVE_FAILED", "Ralvik.ini", "Is a directory");
+    EXPECT_EQ(notice, "Не вдалося зберегти налаштування у файл:\nRalvik.ini\nПопередній файл збережено без змін.");
+
+    platform::LoadNoticeTexts(LanguageFolder() + "/Missing.lng");  // no file: the built-in texts
+    EXPECT_EQ(platform::NoticeText("OLD_FILE_KEPT"), "Прежний файл сохранён без изменений.");
+    platform::LoadNoticeTexts("");
+    platform::ResetDamagedFileReports();
 }
 
 TEST(ShippedLanguageFiles, RussianMenuEqualsTheBuiltInCaptions) {

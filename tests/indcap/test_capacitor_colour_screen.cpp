@@ -133,6 +133,30 @@ TEST_F(ColourScreenTest, CapacitorSecondClickWithoutMoveTakesTheSameCell) {
     EXPECT_EQ(view.m_slot[1].value, 1);
 }
 
+// Every committed mark is painted, also one clicked again without a move: "red, red" shows two
+// red marks on the body, as the result line says.
+TEST_F(ColourScreenTest, CapacitorMarkPickedAgainWithoutAMoveIsPainted) {
+    auto redMarks = [&] {
+        const auto dc = Paint();
+        return std::count_if(dc.shapes().begin(), dc.shapes().end(), [](const Shape& s) {
+            return s.brush.colour == platform::RGB(255, 0, 0) && s.pen.style == platform::PS_NULL;
+        });
+    };
+    for (int body : {0, 2}) {
+        SCOPED_TRACE(body);
+        OpenCapacitors(view, 4);
+        if (body) ClickBody(body);
+        Move(CellCentre(Red).x, CellCentre(Red).y);
+        view.OnLButtonDown(0, CellCentre(Red));
+        const auto one = redMarks();  // the first mark, painted by its preview
+        EXPECT_GE(one, 1);
+        view.OnLButtonDown(0, CellCentre(Red));
+        ASSERT_EQ(view.m_slot[1].value, 2) << "red taken for the second digit";
+        Move(400, 600);  // off the palette: no preview of the third mark
+        EXPECT_EQ(redMarks(), 2 * one) << "the second red mark is missing from the body";
+    }
+}
+
 TEST_F(ColourScreenTest, CapacitorFiveMarksToleranceAdvancesWithoutResult) {
     OpenCapacitors(view, 5);
     ClickColours({Brown, Black, Orange, Gold});

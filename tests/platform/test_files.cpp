@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "full_disk.h"
 #include "platform/files.h"
 #include "platform/userstore.h"
 
@@ -22,13 +23,18 @@ TEST(Files, AtomicSaveReplacesWholeAndKeepsOldOnFailure) {
     std::string why;
     EXPECT_FALSE(SaveFileAtomic(dir + "/no/such/folder/x", std::string_view("x"), &why));
     EXPECT_FALSE(why.empty());
-    if (::geteuid() != 0) {  // root writes anywhere
-        ::chmod(dir.c_str(), 0555);
-        EXPECT_FALSE(SaveFileAtomic(path, std::string_view("lost")));
-        ::chmod(dir.c_str(), 0755);
-        bytes = ReadFileBytes(path);
-        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "new contents");
+    {
+        const ralvik_test::FullDisk full;  // holds for root too, unlike a read-only folder
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(SaveFileAtomic(path, std::string_view("lost"), &why));
     }
+    bytes = ReadFileBytes(path);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "new contents");
+    EXPECT_EQ(ListFiles(dir, ".tmp").size(), 0u);
+    // A folder in place of the file is never replaced.
+    ::mkdir((dir + "/folder").c_str(), 0755);
+    EXPECT_FALSE(SaveFileAtomic(dir + "/folder", std::string_view("x"), &why));
+    EXPECT_TRUE(DirectoryExists(dir + "/folder"));
 }
 
 TEST(Files, SafeNamesAndCaseInsensitiveFallback) {

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 
 #include "app/qt/aboutdlg.h"
+#include "app/qt/handbookbar.h"
 #include "app/links.h"
 #include "app/mainfrm.h"
 #include "app/qt/mainwindow.h"
@@ -158,6 +160,77 @@ TEST(MainWindow, FromTheStartPageToTheKindScreens) {
     EXPECT_FALSE(w.handbookBar()->isVisible());
     w.RunCommand(142);
     EXPECT_TRUE(w.toolbar(128)->isVisible());
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The buttons of the handbook toolbar (314) by command id, in the order of its layout.
+std::map<unsigned, QAction*> HandbookButtons(MainWindow& w) {
+    std::vector<unsigned> ids;
+    for (const auto& layout : ToolbarSpecs())
+        if (layout.resourceId == 314)
+            for (unsigned id : layout.buttons)
+                if (id != kToolbarSeparator) ids.push_back(id);
+    std::map<unsigned, QAction*> buttons;
+    std::size_t next = 0;
+    for (QAction* a : w.toolbar(314)->actions())
+        if (!a->isSeparator() && next < ids.size()) buttons[ids[next++]] = a;
+    return buttons;
+}
+
+int RowOf(QListWidget* list, const std::string& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().toStdString() == text) return i;
+    return -1;
+}
+
+// A choice in the handbook bar brings the toolbar's states at once, with no paint and no menu
+// opened in between: microcircuits after the transistor table enable their pages, and the
+// table button, not the package button, shows pressed.
+TEST(MainWindow, HandbookToolbarFollowsEveryChoiceInTheBar) {
+    testdata::DataFolder data;
+    platform::RecordingNotifier notifier;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    QTest::mouseClick(w.view(), Qt::LeftButton, {}, QPoint(872, 642) - w.view()->pos());
+    QApplication::processEvents();
+    ASSERT_EQ(w.cview().m_screen, kScreenIdentify);
+    w.RunCommand(204);
+    auto* bar = dynamic_cast<HandbookBarWidget*>(w.handbookBar()->widget());
+    ASSERT_NE(bar, nullptr);
+    auto buttons = HandbookButtons(w);
+    ASSERT_EQ(buttons.size(), 7u);
+    const auto& names = w.frame().handbookNames();
+
+    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(10)));
+    ASSERT_EQ(w.frame().GetHandbookCategory(), 10);
+    EXPECT_FALSE(buttons[260]->isEnabled()) << "no table page for packages";
+    EXPECT_TRUE(buttons[261]->isChecked());
+
+    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(2)));
+    ASSERT_EQ(w.frame().GetHandbookCategory(), 2);
+    EXPECT_TRUE(buttons[260]->isEnabled());
+    w.RunCommand(260);
+    EXPECT_TRUE(buttons[260]->isChecked());
+    EXPECT_FALSE(buttons[33015]->isEnabled());
+
+    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(14)));
+    ASSERT_EQ(w.frame().GetHandbookCategory(), 14);
+    for (unsigned id : {260u, 261u, 32994u, 33015u, 33028u, 33031u})
+        EXPECT_TRUE(buttons[id]->isEnabled()) << id;
+    EXPECT_TRUE(buttons[260]->isChecked());
+    EXPECT_FALSE(buttons[261]->isChecked());
+
+    buttons[33015]->trigger();
+    EXPECT_EQ(w.cview().m_handbookPage, kPageSupply);
+    EXPECT_TRUE(buttons[33015]->isChecked());
+    EXPECT_FALSE(buttons[260]->isChecked());
+
+    // Back to transistors: the supply page is left for the table.
+    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(2)));
+    EXPECT_FALSE(buttons[33015]->isEnabled());
+    EXPECT_TRUE(buttons[260]->isChecked());
+    EXPECT_FALSE(buttons[33015]->isChecked());
     EXPECT_TRUE(notifier.messages.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "platform/settings.h"
@@ -54,6 +55,7 @@ protected:
         std::filesystem::create_directories(dir);
         saved = platform::CurrentDirectory();
         platform::SetCurrentDirectory(dir.string());
+        platform::ResetSaveFailureReports();
     }
     void TearDown() override {
         platform::SetCurrentDirectory(saved);
@@ -160,6 +162,38 @@ TEST_F(InFolder, AFailedSaveTellsTheUserAndKeepsTheOldFile) {
     view.SaveSettings();
     EXPECT_TRUE(view.m_lastSaveFailed);
     EXPECT_EQ(notifier.messages.size(), 2u);
+}
+
+// A folder in place of Ralvik.ini: the first failed save is told, the next ones are not, until a
+// save has succeeded and a later one fails again. The notice names the file in the user's
+// language and leaves the system's (English) reason out.
+TEST_F(InFolder, AFailedSaveIsToldOnceUntilASaveSucceeds) {
+    CRalvikView view;
+    view.ReadSettings();
+    ASSERT_TRUE(notifier.messages.empty());
+    auto blockWithAFolder = [&] {
+        std::filesystem::remove_all(dir / "Ralvik.ini");
+        std::filesystem::create_directories(dir / "Ralvik.ini" / "inside");
+    };
+    blockWithAFolder();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        view.SaveSettings();
+        EXPECT_TRUE(view.m_lastSaveFailed);
+    }
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, "Не удалось сохранить настройки в файл:\nRalvik.ini\n"
+                                         "Прежний файл сохранён без изменений.");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Ralvik.ini" / "inside"));
+
+    std::filesystem::remove_all(dir / "Ralvik.ini");
+    view.SaveSettings();
+    EXPECT_FALSE(view.m_lastSaveFailed);
+    EXPECT_EQ(notifier.messages.size(), 1u);
+
+    blockWithAFolder();
+    view.SaveSettings();
+    view.SaveSettings();
+    EXPECT_EQ(notifier.messages.size(), 2u) << "told again after a save that succeeded";
 }
 
 TEST(SettingsArchive, RoundTripsCyrillicAndLongTexts) {

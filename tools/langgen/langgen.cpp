@@ -3,7 +3,9 @@
 // Each row is "section <TAB> key <TAB> Russian <TAB> English <TAB> Ukrainian"; lines starting with
 // '#' are comments. Russian.lng and Ukrainian.lng are written in code page 1251, English.lng in plain
 // ASCII. A value with blanks at either end is written in double quotes, which the profile reader
-// drops, so the blanks survive its trimming.
+// drops, so the blanks survive its trimming. Each section is written once, where it first appears in
+// the source, with all its rows in source order: the system's profile functions read only the first
+// section of a name.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -76,23 +78,32 @@ int main(int argc, char** argv) {
         rows.push_back(std::move(row));
     }
 
+    // Sections in the order of their first row; a section name is compared case-insensitively.
+    std::vector<std::string> sectionOrder;
+    std::map<std::string, std::vector<const Row*>> sectionRows;
+    for (const auto& row : rows) {
+        const std::string name = platform::ToUpperUtf8(row.section);
+        auto& list = sectionRows[name];
+        if (list.empty()) sectionOrder.push_back(name);
+        list.push_back(&row);
+    }
+
     for (int lang = 0; lang < 3; ++lang) {
         std::string out = "; Generated from data/lang/texts.tsv by tools/langgen; do not edit.\r\n";
-        std::string current;
-        for (const auto& row : rows) {
-            if (row.section != current) {
-                if (!current.empty()) out += "\r\n";
-                out += "[" + row.section + "]\r\n";
-                current = row.section;
+        for (const auto& name : sectionOrder) {
+            const auto& sectionList = sectionRows[name];
+            if (&name != &sectionOrder.front()) out += "\r\n";
+            out += "[" + sectionList.front()->section + "]\r\n";
+            for (const Row* row : sectionList) {
+                const std::string& text = row->text[lang];
+                if (lang == 1) {
+                    for (unsigned char c : text)
+                        if (c >= 0x80) return Fail("English text is not ASCII: " + row->section + " " + row->key);
+                }
+                const auto encoded = platform::Utf8ToCp1251(text);
+                if (!encoded) return Fail("text has no code page 1251 form: " + row->section + " " + row->key);
+                out += row->key + "=" + (NeedsQuotes(text) ? "\"" + *encoded + "\"" : *encoded) + "\r\n";
             }
-            const std::string& text = row.text[lang];
-            if (lang == 1) {
-                for (unsigned char c : text)
-                    if (c >= 0x80) return Fail("English text is not ASCII: " + row.section + " " + row.key);
-            }
-            const auto encoded = platform::Utf8ToCp1251(text);
-            if (!encoded) return Fail("text has no code page 1251 form: " + row.section + " " + row.key);
-            out += row.key + "=" + (NeedsQuotes(text) ? "\"" + *encoded + "\"" : *encoded) + "\r\n";
         }
         const std::string path = platform::JoinPath(argv[2], kFileNames[lang]);
         std::string error;

@@ -67,7 +67,10 @@ HandbookBarWidget::HandbookBarWidget(CMainFrame& frame, QWidget* parent) : QWidg
 
     HandbookBar& bar = m_frame.handbookBar();
     bar.onInvalidate = [] { platform::GetHost().Invalidate(); };
-    auto after = [this] { Refresh(); };
+    auto after = [this] {
+        Refresh();
+        if (afterChoice) afterChoice();
+    };
     connect(m_categories, &QListWidget::currentRowChanged, this, [this, after](int row) {
         if (m_refreshing || row < 0) return;
         m_frame.handbookBar().OnSelChangeCategory(row);

@@ -4,6 +4,7 @@
 // choices and typing to it; the model decides everything.
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,9 @@ public:
     HandbookBarWidget(CMainFrame& frame, QWidget* parent = nullptr);
     // Shows the model's lists, selections, search text, labels and origin text again.
     void Refresh();
+    // Runs after every choice and every typed search text the bar passed to the model (the
+    // window's command-state pass).
+    std::function<void()> afterChoice;
 
     QListWidget* elementList() const { return m_elements; }
     QListWidget* categoryList() const { return m_categories; }

@@ -160,7 +160,9 @@ void MainWindow::CreateBars() {
     m_handbookBar->setObjectName("handbookBar");
     m_handbookBar->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_handbookBar->setTitleBarWidget(new QWidget(m_handbookBar));
-    m_handbookBar->setWidget(new HandbookBarWidget(*m_frame, m_handbookBar));
+    auto* barWidget = new HandbookBarWidget(*m_frame, m_handbookBar);
+    barWidget->afterChoice = [this] { UpdateCommandStates(); };
+    m_handbookBar->setWidget(barWidget);
     addDockWidget(Qt::BottomDockWidgetArea, m_handbookBar);
     m_handbookBar->hide();
     menuBar()->hide();
@@ -246,6 +248,9 @@ void MainWindow::RunCommand(unsigned id) {
 void MainWindow::UpdateCommandStates() {
     if (m_updating) return;
     m_updating = true;
+    // The state handlers read the view's handbook category and page, which the paint takes from
+    // the frame: take them now, so that no state waits for a paint.
+    m_view->SyncHandbookFromFrame();
     std::vector<unsigned> ids;
     for (const auto& [id, action] : m_toolActions) ids.push_back(id);
     for (const auto& [id, action] : m_menuActions) ids.push_back(id);

@@ -5,6 +5,7 @@
 
 #include "ui/qt/dialogregistry.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 #include "platform/picture.h"
 
@@ -42,7 +43,7 @@ std::string HelpPagePath() {
 void QtHost::OpenHelp() {
     const std::string path = HelpPagePath();
     if (path.empty()) {
-        platform::MessageBox("Файл справки не найден.", "Ralvik", platform::MB_ICONINFORMATION);
+        platform::MessageBox(platform::NoticeText("HELP_MISSING"), "Ralvik", platform::MB_ICONINFORMATION);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

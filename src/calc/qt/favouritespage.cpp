@@ -12,6 +12,7 @@
 #include "calc/qt/calcsheet.h"
 #include "calc/calctable.h"
 #include "ui/qt/dialogregistry.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -137,10 +138,10 @@ void CParamKalk::MoveSelected(QListWidget* list, std::int32_t flag) {
     std::string error;
     const bool saved = m_model.Move(name, flag, &error);
     FillFavouriteLists();
-    if (!saved)
-        // The program's rule for every file it rewrites: say so; the old file stays whole.
-        platform::MessageBox("Не удалось сохранить настройки в файл " + std::string(kFavouritesSettingsFile) + ":\n" +
-                                 error + "\nПрежний файл не изменён.",
+    // The program's rule for every file it rewrites: say so, once per run and file; the old file
+    // stays whole.
+    if (platform::IsNewSaveFailure(kFavouritesSettingsFile, saved))
+        platform::MessageBox(platform::FailedSaveNotice("SETTINGS_SAVE_FAILED", kFavouritesSettingsFile, error),
                              "Ralvik", platform::MB_ICONWARNING);
 }
 

@@ -10,6 +10,7 @@
 #include "i18n/langfile.h"
 #include "calc/qt/pagebuttonwidgets.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 #include "platform/numfmt.h"
 #include "platform/text.h"
@@ -49,7 +50,7 @@ void CAdEditMat::DataToControls() {
 bool CAdEditMat::ControlsToData() {
     const std::optional<double> value = ParseMaterialValue(m_valueEdit ? QToUtf8(m_valueEdit->text()) : std::string());
     if (!value) {
-        platform::MessageBox("Enter a number.", "Ralvik", platform::MB_ICONWARNING);
+        platform::MessageBox(platform::NoticeText("ENTER_NUMBER"), "Ralvik", platform::MB_ICONWARNING);
         if (m_valueEdit) {
             m_valueEdit->setFocus();
             m_valueEdit->selectAll();
@@ -159,7 +160,6 @@ void CEditMaterial::OnInitDialog() {
     m_deleteQuestion = text("del_tek_material");
     m_deleteCaption = text("mess");
     m_libraryName = text("lib_usm");
-    m_saveFailed = text("save_failed");
     for (int k = 0; k < 6; ++k)
         SetControlText(m_controls.Get<QWidget>(1041 + k), text(("static" + std::to_string(k + 1)).c_str()));
 
@@ -225,15 +225,16 @@ void CEditMaterial::paintEvent(QPaintEvent* event) {
 
 bool CEditMaterial::SaveLibrary() {
     std::string error;
-    if (SaveMaterialLibrary(m_programDir, m_fileName, m_library, &error)) return true;
+    const std::string path = platform::JoinPath(platform::JoinPath(m_programDir, "Base"), m_fileName);
+    const bool saved = SaveMaterialLibrary(m_programDir, m_fileName, m_library, &error);
     // A library the selector does not name has no file to save to, and says nothing of it.
-    if (m_fileName.empty()) return false;
+    if (m_fileName.empty()) return saved;
     // The change stays in the list and the next change tries again; the old file is whole.
-    std::string message = m_saveFailed.empty() ? std::string("Не удалось сохранить библиотеку материалов.") : m_saveFailed;
-    message += "\n" + platform::JoinPath(platform::JoinPath(m_programDir, "Base"), m_fileName);
-    if (!error.empty()) message += "\n" + error;
-    platform::MessageBox(message, m_title.empty() ? std::string("Ralvik") : m_title, platform::MB_ICONERROR);
-    return false;
+    // Told once per run and file, again only after a save of it has succeeded.
+    if (platform::IsNewSaveFailure(path, saved))
+        platform::MessageBox(platform::FailedSaveNotice("MATERIALS_SAVE_FAILED", path, error, "MATERIALS_RETRY"),
+                             m_title.empty() ? std::string("Ralvik") : m_title, platform::MB_ICONERROR);
+    return saved;
 }
 
 void CEditMaterial::OnSelChangeMaterial() {

@@ -103,9 +103,9 @@ private:
     MaterialLibrary m_library;
     std::string m_langPath;
     // edit, add, del, name_new_material, add_new_material, edit_material, del_tek_material,
-    // mess, lib_usm, and the save-failure message.
+    // mess and lib_usm.
     std::string m_editTip, m_addTip, m_deleteTip, m_newName, m_addTitle, m_editTitle, m_deleteQuestion,
-        m_deleteCaption, m_libraryName, m_saveFailed;
+        m_deleteCaption, m_libraryName;
     TemplateControls m_controls;
     QPushButton* m_add = nullptr;
     QPushButton* m_edit = nullptr;

@@ -122,6 +122,9 @@ void CRalvikView::PickCapacitorColour(unsigned, int, int) {
             if (!accepted) {
                 platform::Beep();
             } else {
+                // The committed cell paints the mark it fills, also when the pointer did not
+                // move since the last click (only a move writes the preview colour).
+                if (p >= 0 && p < kMarkPositions) m_colour[p] = cell;
                 const int next = NextCapPosition(scheme, m_variant, p);
                 if (next == kMarkComplete) {
                     if (scheme == CapScheme::Band) CalcCapBandValue();
