@@ -56,3 +56,29 @@ TEST(Profile, FilesIn1251AndUtf8AndMissing) {
     EXPECT_EQ(GetPrivateProfileString("t", "K", "none", 260, dir + "/absent.lng"), "none");
     EXPECT_EQ(GetPrivateProfileString("t", "K", "none", 260, dir), "none");  // a folder is no file
 }
+
+// A large section is read in linear time: each key of a 100,000-key section keeps its own value
+// (the first of a repeated key), found whatever the case of its Cyrillic or Latin letters.
+TEST(Profile, LargeSectionsKeepEveryKey) {
+    std::string text = "[Big]\n";
+    for (int i = 0; i < 100000; ++i) text += "Ключ" + std::to_string(i) + "=v" + std::to_string(i) + "\n";
+    text += "КЛЮЧ7=late\n[big]\nkey=x\n";
+    const ProfileFile f = ProfileFile::Parse(text);
+    EXPECT_EQ(f.Keys("BIG").size(), 100001u);
+    for (int i : {0, 7, 4711, 99999}) EXPECT_EQ(f.Get("big", "кЛЮЧ" + std::to_string(i)), "v" + std::to_string(i));
+    EXPECT_EQ(f.Get("BIG", "KEY"), "x");
+    EXPECT_TRUE(f.HasKey("Big", "ключ99999"));
+    EXPECT_FALSE(f.HasKey("Big", "ключ100000"));
+}
+
+// Reads key by key go through one parse of the file, and a file rewritten in between (even to
+// the same size) is read afresh.
+TEST(Profile, RereadsAFileThatChanged) {
+    const std::string path = ::testing::TempDir() + "/changing.lng";
+    ASSERT_TRUE(SaveFileAtomic(path, std::string("[T]\nk=one\n")));
+    EXPECT_EQ(GetPrivateProfileString("T", "k", "", 260, path), "one");
+    ASSERT_TRUE(SaveFileAtomic(path, std::string("[T]\nk=two\n")));
+    EXPECT_EQ(GetPrivateProfileString("T", "k", "", 260, path), "two");
+    std::remove(path.c_str());
+    EXPECT_EQ(GetPrivateProfileString("T", "k", "gone", 260, path), "gone");
+}
