@@ -5,7 +5,11 @@
 
 #include <cstdio>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -33,6 +37,9 @@ BENCHMARK(BM_ParseLargeFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_ReadKeysFromDisk(benchmark::State& state) {
     const std::string path = "/tmp/ralvik-bench-profile-" + std::to_string(::getpid()) + ".lng";
     platform::SaveFileAtomic(path, LargeLanguageFile(100000));
+    // An installed file, not one written a moment ago (those are parsed at every read).
+    const struct timespec dayAgo[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), dayAgo, 0);
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::GetPrivateProfileString("MAIN", "text_" + std::to_string(i++ % 100000), "", 260, path));

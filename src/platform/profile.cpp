@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <memory>
 #include <mutex>
@@ -134,7 +135,8 @@ namespace {
 
 // The file read last, with what identified it on disk. Dialogs and loaders read their texts key
 // by key from the same language file; one parse then serves them all, and a file that changes
-// (another size, time stamp or inode) is parsed again.
+// (another size, time stamp or inode) is parsed again. A file changed in the last two seconds is
+// not kept: a second change within the file system's time-stamp tick would not show.
 struct CachedProfile {
     std::string path;
     struct stat id{};
@@ -157,6 +159,9 @@ std::shared_ptr<const ProfileFile> LoadCached(const std::string& path) {
         if (cached.file && cached.path == path && SameFile(cached.id, id)) return cached.file;
     }
     auto file = std::make_shared<const ProfileFile>(ProfileFile::Load(path));
+    struct timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - id.st_mtim.tv_sec < 2) return file;
     const std::lock_guard<std::mutex> lock(mutex);
     cached = {path, id, file};
     return file;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 #include "platform/files.h"
@@ -71,14 +75,25 @@ TEST(Profile, LargeSectionsKeepEveryKey) {
     EXPECT_FALSE(f.HasKey("Big", "ключ100000"));
 }
 
-// Reads key by key go through one parse of the file, and a file rewritten in between (even to
-// the same size) is read afresh.
+// Reads key by key go through one parse of the file, and a file rewritten in between is read
+// afresh: also at the same size and with its time stamp set back to the old one.
 TEST(Profile, RereadsAFileThatChanged) {
     const std::string path = ::testing::TempDir() + "/changing.lng";
+    const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     ASSERT_TRUE(SaveFileAtomic(path, std::string("[T]\nk=one\n")));
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), hourAgo, 0), 0);
+    EXPECT_EQ(GetPrivateProfileString("T", "k", "", 260, path), "one");
     EXPECT_EQ(GetPrivateProfileString("T", "k", "", 260, path), "one");
     ASSERT_TRUE(SaveFileAtomic(path, std::string("[T]\nk=two\n")));
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), hourAgo, 0), 0);
     EXPECT_EQ(GetPrivateProfileString("T", "k", "", 260, path), "two");
+    // Rewritten in place, as an editor may do it.
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "[T]\nk=new\n";
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), hourAgo, 0), 0);
+    EXPECT_EQ(GetPrivateProfileString("T", "k", "", 260, path), "new");
     std::remove(path.c_str());
     EXPECT_EQ(GetPrivateProfileString("T", "k", "gone", 260, path), "gone");
 }
