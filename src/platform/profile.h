@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -13,7 +14,12 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                      std::string_view defaultValue, std::size_t bufferSize,
                                      const std::string& path);
 
-// A parsed file, for callers that read many keys of one file.
+// Largest profile file read (bytes); a larger file reads as missing.
+inline constexpr std::size_t kProfileFileMaxBytes = 16u << 20;
+
+// A parsed file, for callers that read many keys of one file. Section and key names are folded
+// to lower case once, when the file is parsed, and looked up in a hash map: reading a file and
+// every key in it is linear in its size.
 class ProfileFile {
 public:
     ProfileFile() = default;
@@ -29,9 +35,15 @@ public:
 
 private:
     struct Entry { std::string key, value; };
-    struct Section { std::string name; std::vector<Entry> entries; };
-    std::vector<Section> m_sections;
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;                      // in file order
+        std::unordered_map<std::string, std::size_t> index;  // folded key -> entry
+    };
+    std::vector<Section> m_sections;                     // in file order
+    std::unordered_map<std::string, std::size_t> m_index;  // folded section name -> section
     const Section* Find(std::string_view section) const;
+    const Entry* FindEntry(std::string_view section, std::string_view key) const;
 };
 
 }  // namespace platform

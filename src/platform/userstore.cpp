@@ -1,54 +1,154 @@
 #include "platform/userstore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace platform {
-namespace {
 
-struct StoreSection {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> values;
-};
+StoreDocument::Line StoreDocument::Classify(std::string text, bool inKey) {
+    Line line;
+    line.text = std::move(text);
+    std::string_view content(line.text);
+    if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+    if (content.empty() || content[0] == ';' || content[0] == '#') return line;
+    if (content[0] == '[' && content.size() >= 2 && content.back() == ']') {
+        line.kind = Line::Kind::Key;
+        line.name = std::string(content.substr(1, content.size() - 2));
+        return line;
+    }
+    const auto eq = content.find('=');
+    if (eq == std::string_view::npos || !inKey) return line;
+    line.kind = Line::Kind::Pair;
+    line.name = Trim(content.substr(0, eq));
+    line.value = std::string(content.substr(eq + 1));
+    return line;
+}
 
-// The file is our own: "[key]" lines and "name=value" lines, values verbatim to the line end.
-std::vector<StoreSection> ReadStore(const std::string& path) {
-    std::vector<StoreSection> sections;
-    const auto bytes = ReadFileBytes(path, 1u << 20);
-    if (!bytes) return sections;
-    std::string text(bytes->begin(), bytes->end());
-    if (!IsValidUtf8(text)) text = Cp1251ToUtf8(text);
+StoreDocument StoreDocument::Parse(std::string_view bytes) {
+    StoreDocument doc;
+    std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp1251ToUtf8(bytes);
+    bool inKey = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
+        Line line = Classify(text.substr(pos, end - pos), inKey);
+        inKey = inKey || line.kind == Line::Kind::Key;
+        doc.m_lines.push_back(std::move(line));
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-        if (line[0] == '[' && line.back() == ']') {
-            sections.push_back({line.substr(1, line.size() - 2), {}});
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (eq == std::string::npos || sections.empty()) continue;
-        sections.back().values.emplace_back(Trim(line.substr(0, eq)), line.substr(eq + 1));
     }
-    return sections;
+    return doc;
 }
 
-bool WriteStore(const std::string& path, const std::vector<StoreSection>& sections) {
+std::string StoreDocument::Serialize() const {
     std::string text;
-    for (const auto& s : sections) {
-        text += "[" + s.name + "]\n";
-        for (const auto& [k, v] : s.values) text += k + "=" + v + "\n";
+    for (const auto& line : m_lines) text += line.text + "\n";
+    return text;
+}
+
+bool StoreDocument::HasKey(std::string_view key) const {
+    for (const auto& line : m_lines)
+        if (line.kind == Line::Kind::Key && EqualsNoCase(line.name, key)) return true;
+    return false;
+}
+
+std::optional<std::string> StoreDocument::Value(std::string_view key, std::string_view name) const {
+    bool found = false;
+    for (const auto& line : m_lines) {
+        if (line.kind == Line::Kind::Key) {
+            if (found) break;  // the first key of the name counts
+            found = EqualsNoCase(line.name, key);
+        } else if (found && line.kind == Line::Kind::Pair && EqualsNoCase(line.name, name)) {
+            return line.value;
+        }
     }
+    return std::nullopt;
+}
+
+bool StoreDocument::AddKey(const std::string& key) {
+    if (key.find_first_of("\r\n") != std::string::npos) return false;
+    if (HasKey(key)) return true;
+    Line line = Classify("[" + key + "]", true);
+    if (line.kind != Line::Kind::Key || line.name != key) return false;
+    m_lines.push_back(std::move(line));
+    return true;
+}
+
+bool StoreDocument::SetValue(std::string_view key, const std::string& name, const std::string& value) {
+    if (value.find_first_of("\r\n") != std::string::npos) return false;
+    std::size_t keyLine = m_lines.size(), insertAt = m_lines.size();
+    bool replaced = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        Line& line = m_lines[i];
+        if (line.kind == Line::Kind::Key) {
+            if (keyLine != m_lines.size()) break;
+            if (EqualsNoCase(line.name, key)) keyLine = insertAt = i;
+            continue;
+        }
+        if (keyLine == m_lines.size()) continue;
+        if (line.kind == Line::Kind::Pair) insertAt = i;
+        if (line.kind != Line::Kind::Pair || !EqualsNoCase(line.name, name)) continue;
+        // Keep the name as this line spells it, and its line end.
+        const bool cr = !line.text.empty() && line.text.back() == '\r';
+        const std::string namePart = line.text.substr(0, line.text.find('='));
+        Line changed = Classify(namePart + "=" + value + (cr ? "\r" : ""), true);
+        if (changed.kind != Line::Kind::Pair || changed.name != line.name || changed.value != value) return false;
+        line = std::move(changed);
+        replaced = true;
+    }
+    if (keyLine == m_lines.size()) return false;
+    if (replaced) return true;
+    Line added = Classify(name + "=" + value, true);
+    if (added.kind != Line::Kind::Pair || added.name != name || added.value != value || name.empty() ||
+        name.find_first_of("\r\n") != std::string::npos)
+        return false;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt) + 1, std::move(added));
+    return true;
+}
+
+std::vector<std::pair<std::string, StoreDocument::Pairs>> StoreDocument::Keys() const {
+    std::vector<std::pair<std::string, Pairs>> keys;
+    for (const auto& line : m_lines) {
+        if (line.kind == Line::Kind::Key) keys.push_back({line.name, {}});
+        else if (line.kind == Line::Kind::Pair && !keys.empty()) keys.back().second.emplace_back(line.name, line.value);
+    }
+    return keys;
+}
+
+namespace {
+
+struct StoreRead {
+    UserStore::State state = UserStore::State::Missing;
+    StoreDocument doc;
+};
+
+StoreRead ReadStore(const std::string& path) {
+    StoreRead r;
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        // Only a store that is not there at all may be created; anything else is left alone.
+        r.state = errno == ENOENT ? UserStore::State::Missing : UserStore::State::Broken;
+        return r;
+    }
+    const auto bytes = ReadFileBytes(path, kUserStoreMaxBytes);
+    if (!bytes) {
+        r.state = UserStore::State::Broken;
+        return r;
+    }
+    r.state = UserStore::State::Ok;
+    r.doc = StoreDocument::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return r;
+}
+
+bool WriteStore(const std::string& path, const StoreDocument& doc) {
     const auto slash = path.find_last_of('/');
     if (slash != std::string::npos) {
         // Create the folders on the way (mkdir -p).
@@ -56,13 +156,7 @@ bool WriteStore(const std::string& path, const std::vector<StoreSection>& sectio
         for (std::size_t i = 1; i <= folder.size(); ++i)
             if (i == folder.size() || folder[i] == '/') ::mkdir(folder.substr(0, i).c_str(), 0700);
     }
-    return SaveFileAtomic(path, std::string_view(text));
-}
-
-StoreSection* FindSection(std::vector<StoreSection>& sections, const std::string& key) {
-    for (auto& s : sections)
-        if (EqualsNoCase(s.name, key)) return &s;
-    return nullptr;
+    return SaveFileAtomic(path, std::string_view(doc.Serialize()));
 }
 
 std::unique_ptr<UserStore>& StoreInstance() {
@@ -86,37 +180,25 @@ std::string UserStore::DefaultPath() {
     return base + "/ralvik/registry.ini";
 }
 
-bool UserStore::KeyExists(const std::string& key) const {
-    auto sections = ReadStore(m_path);
-    return FindSection(sections, key) != nullptr;
-}
+UserStore::State UserStore::GetState() const { return ReadStore(m_path).state; }
+
+bool UserStore::KeyExists(const std::string& key) const { return ReadStore(m_path).doc.HasKey(key); }
 
 bool UserStore::CreateKey(const std::string& key) {
-    auto sections = ReadStore(m_path);
-    if (FindSection(sections, key)) return true;
-    sections.push_back({key, {}});
-    return WriteStore(m_path, sections);
+    StoreRead r = ReadStore(m_path);
+    if (r.state == State::Broken) return false;
+    if (r.doc.HasKey(key)) return true;
+    return r.doc.AddKey(key) && WriteStore(m_path, r.doc);
 }
 
 std::optional<std::string> UserStore::ReadValue(const std::string& key, const std::string& name) const {
-    auto sections = ReadStore(m_path);
-    const StoreSection* s = FindSection(sections, key);
-    if (!s) return std::nullopt;
-    for (const auto& [k, v] : s->values)
-        if (EqualsNoCase(k, name)) return v;
-    return std::nullopt;
+    return ReadStore(m_path).doc.Value(key, name);
 }
 
 bool UserStore::WriteValue(const std::string& key, const std::string& name, const std::string& value) {
-    if (value.find('\n') != std::string::npos || value.find('\r') != std::string::npos) return false;
-    auto sections = ReadStore(m_path);
-    StoreSection* s = FindSection(sections, key);
-    if (!s) return false;
-    bool replaced = false;
-    for (auto& [k, v] : s->values)
-        if (EqualsNoCase(k, name)) { v = value; replaced = true; }
-    if (!replaced) s->values.emplace_back(name, value);
-    return WriteStore(m_path, sections);
+    StoreRead r = ReadStore(m_path);
+    if (r.state != State::Ok) return false;
+    return r.doc.SetValue(key, name, value) && WriteStore(m_path, r.doc);
 }
 
 UserStore& GetUserStore() {

@@ -75,3 +75,102 @@ TEST(UserStore, KeysValuesAndNoCreationOnWrite) {
     EXPECT_EQ(UserStore(path).ReadValue(kLanguageKey, kLanguageValue), "English.lng");
     EXPECT_FALSE(store.WriteValue(kLanguageKey, kLanguageValue, "two\nlines"));
 }
+
+namespace {
+std::string ReadText(const std::string& path) {
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<unreadable>");
+}
+}  // namespace
+
+// Hand-edited stores: the program writes its language choice three times over; each time the
+// choice reads back, the lines it did not write stay byte for byte, and what the other lines
+// gave a reader before they still give.
+TEST(UserStore, HandEditedLinesSurviveRewrites) {
+    const std::string lang = std::string("[") + kLanguageKey + "]\n";
+    struct Case { const char* what; std::string file; };
+    const Case cases[] = {
+        {"pair with a leading blank that looks like a key", lang + " [a=b]\nLanguageFile=Russian.lng\n"},
+        {"key name starting with ; after the blanks", lang + "  ;k=v\n"},
+        {"key name starting with #", lang + "\t#k=v\n"},
+        {"value ending in CR", lang + "k=v\r\r\n"},
+        {"CRLF line ends", std::string("[") + kLanguageKey + "]\r\nk=v\r\nLanguageFile=English.lng\r\n"},
+        {"comments, blanks and lines without '='", "; mine\n\n" + lang + "# note\njunk line\nk = spaced value \n"},
+        {"pair that ends like a key", lang + "[x=y\nother=1\n"},
+        {"repeated key and repeated name", lang + "k=1\nk=2\n" + lang + "k=3\n"},
+        {"last line without a line end", lang + "k=v"},
+        {"lines before any key", "a=b\n[x]\n" + lang},
+    };
+    const std::string path = ::testing::TempDir() + "/handedit/registry.ini";
+    ::mkdir((::testing::TempDir() + "/handedit").c_str(), 0755);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SaveFileAtomic(path, std::string_view(c.file)));
+        const auto before = StoreDocument::Parse(c.file).Keys();
+        UserStore store(path);
+        for (const char* name : {"German.lng", "English.lng", "Russian.lng"}) {
+            ASSERT_TRUE(store.WriteValue(kLanguageKey, kLanguageValue, name)) << c.what;
+            EXPECT_EQ(store.ReadValue(kLanguageKey, kLanguageValue), name) << c.what;
+        }
+        const std::string after = ReadText(path);
+        // Every line of the old file is still there, except the one holding the language choice.
+        std::size_t pos = 0;
+        while (pos < c.file.size()) {
+            std::size_t end = c.file.find('\n', pos);
+            if (end == std::string::npos) end = c.file.size();
+            const std::string line = c.file.substr(pos, end - pos);
+            pos = end + 1;
+            if (line.rfind("LanguageFile=", 0) == 0) continue;
+            EXPECT_NE(after.find(line + "\n"), std::string::npos) << c.what << ": lost line [" << line << "]";
+        }
+        auto again = StoreDocument::Parse(after).Keys();
+        ASSERT_EQ(again.size(), before.size()) << c.what;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(again[i].first, before[i].first) << c.what;
+            auto pairs = again[i].second;
+            std::erase_if(pairs, [](const auto& p) { return p.first == kLanguageValue; });
+            auto old = before[i].second;
+            std::erase_if(old, [](const auto& p) { return p.first == kLanguageValue; });
+            EXPECT_EQ(pairs, old) << c.what;
+        }
+    }
+}
+
+// Names and values that could not be read back as themselves are refused, and the file stays.
+TEST(UserStore, RefusesWhatWouldNotReadBack) {
+    const std::string path = ::testing::TempDir() + "/refuse-registry.ini";
+    ::unlink(path.c_str());
+    UserStore store(path);
+    ASSERT_TRUE(store.CreateKey("K"));
+    const std::string saved = ReadText(path);
+    struct Case { std::string name, value; };
+    const Case refused[] = {{" lead", "v"}, {"trail ", "v"}, {";c", "v"}, {"#c", "v"}, {"a=b", "v"},
+                            {"[x", "y]"}, {"", "v"}, {"n", "cr\r"}, {"n", "lf\nx"}, {"n\r", "v"}};
+    for (const auto& c : refused) EXPECT_FALSE(store.WriteValue("K", c.name, c.value)) << "[" << c.name << "]";
+    EXPECT_EQ(ReadText(path), saved);
+    EXPECT_FALSE(store.CreateKey("two\nlines"));
+    EXPECT_FALSE(store.CreateKey("cr\r"));
+    EXPECT_TRUE(store.WriteValue("K", "n", " value with blanks "));
+    EXPECT_EQ(store.ReadValue("K", "n"), " value with blanks ");
+}
+
+// Something other than a readable file where the store belongs: it reads as broken, gives no
+// values, and is never replaced by a fresh store.
+TEST(UserStore, BrokenStoreIsLeftAlone) {
+    const std::string dir = ::testing::TempDir() + "/broken-store";
+    ::mkdir(dir.c_str(), 0755);
+    const std::string folderInPlace = dir + "/registry.ini";
+    ::mkdir(folderInPlace.c_str(), 0755);
+    UserStore store(folderInPlace);
+    EXPECT_EQ(store.GetState(), UserStore::State::Broken);
+    EXPECT_FALSE(store.CreateKey(kLanguageKey));
+    EXPECT_TRUE(DirectoryExists(folderInPlace));
+
+    const std::string big = dir + "/big.ini";
+    ASSERT_TRUE(SaveFileAtomic(big, std::string(kUserStoreMaxBytes + 1, 'x')));
+    UserStore large(big);
+    EXPECT_EQ(large.GetState(), UserStore::State::Broken);
+    EXPECT_FALSE(large.CreateKey(kLanguageKey));
+    EXPECT_EQ(ReadFileBytes(big, 2 * kUserStoreMaxBytes)->size(), kUserStoreMaxBytes + 1);
+
+    EXPECT_EQ(UserStore(dir + "/absent.ini").GetState(), UserStore::State::Missing);
+}
