@@ -132,37 +132,109 @@ const std::string& Field(const CRecordStore& s, int category, int index, int slo
     }
 }
 
-// Upper-casing of the search: Latin and Cyrillic letters become capitals, the rest stays.
-std::u32string Upper(const std::string& s) { return platform::Utf8ToUtf32(platform::ToUpperUtf8(s)); }
+// The subgroup rows of a category, in the order of its subgroup list.
+std::vector<const SubgroupRow*> RowsOf(int category) {
+    std::vector<const SubgroupRow*> rows;
+    for (const SubgroupRow& row : SubgroupRows())
+        if (row.category == category) rows.push_back(&row);
+    return rows;
+}
+
+int RecordCountOf(const CRecordStore& s, int category) {
+    switch (category) {
+    case 2: return s.GetTranzCount();
+    case 3: return s.GetDiodCount();
+    case 4: return s.GetStabCount();
+    case 5: return s.GetVarCount();
+    case 8: return s.GetStabilizCount();
+    case 10: return s.GetKorpusCount();
+    case 11: return s.GetDergPredCount();
+    case 12: return s.GetOptpCount();
+    case 13: return s.GetFotoAlemCount();
+    case 14: return s.GetMsCount();
+    case 15: return s.GetPinCount();
+    case 16: return s.GetPereklCount();
+    case 17: return s.GetIndexCount();
+    default: return 0;
+    }
+}
 
 }  // namespace
 
 // --- BarList ---------------------------------------------------------------------------------
 
+void BarList::Changed() { ++m_revision; }
+
+void BarList::Clear() {
+    m_selected = -1;
+    if (Count() == 0) return;
+    m_names.reset();
+    m_rows.reset();
+    Changed();
+}
+
 int BarList::Add(const std::string& text) {
-    if (!m_sorted) {
-        m_items.push_back(text);
-        return Count() - 1;
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(Count()) + 1);
+    // Kept in row order, so that an equal entry goes after those already there.
+    if (m_names)
+        for (std::size_t r = 0; r < m_names->size(); ++r) entries.push_back(m_names->Name(r));
+    entries.push_back(text);
+    const int selectedRow = m_selected >= 0 ? RowOf(m_selected) : -1;
+    auto names = std::make_shared<const NameList>(std::move(entries));
+    auto rows = std::make_shared<std::vector<std::uint32_t>>();
+    if (m_sorted) {
+        *rows = names->Sorted();
+    } else {
+        rows->resize(names->size());
+        for (std::size_t r = 0; r < rows->size(); ++r) (*rows)[r] = static_cast<std::uint32_t>(r);
     }
-    // The list control sorts case-insensitively; an equal entry goes after those already there.
-    const auto at = std::upper_bound(m_items.begin(), m_items.end(), text, [](const std::string& a, const std::string& b) {
-        return platform::CompareNoCase(a, b) < 0;
-    });
-    const int position = static_cast<int>(at - m_items.begin());
-    m_items.insert(at, text);
-    if (m_selected >= position) ++m_selected;
+    m_names = std::move(names);
+    m_rows = std::move(rows);
+    Changed();
+    int position = -1;
+    const auto added = static_cast<std::uint32_t>(m_names->size() - 1);
+    for (int p = 0; p < Count(); ++p) {
+        if ((*m_rows)[static_cast<std::size_t>(p)] == added) position = p;
+        if (selectedRow >= 0 && RowOf(p) == selectedRow) m_selected = p;
+    }
     return position;
 }
 
+void BarList::Assign(std::vector<std::string> entries) {
+    auto names = std::make_shared<const NameList>(std::move(entries));
+    std::vector<std::uint32_t> rows;
+    if (m_sorted) {
+        rows = names->Sorted();
+    } else {
+        rows.resize(names->size());
+        for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<std::uint32_t>(r);
+    }
+    bool same = static_cast<std::size_t>(Count()) == rows.size();
+    for (std::size_t p = 0; same && p < rows.size(); ++p) same = Item(static_cast<int>(p)) == names->Name(rows[p]);
+    if (same) return;
+    m_names = std::move(names);
+    m_rows = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
+    m_selected = -1;
+    Changed();
+}
+
+void BarList::Show(std::shared_ptr<const NameList> names, std::shared_ptr<const std::vector<std::uint32_t>> rows) {
+    m_selected = -1;
+    if (names == m_names && rows == m_rows) return;
+    if (!rows || rows->empty()) {
+        Clear();
+        return;
+    }
+    m_names = std::move(names);
+    m_rows = std::move(rows);
+    Changed();
+}
+
 int BarList::SelectString(const std::string& text) {
-    const std::u32string want = platform::Utf8ToUtf32(text);
+    const std::string want = FoldName(text);
     for (int i = 0; i < Count(); ++i) {
-        const std::u32string item = platform::Utf8ToUtf32(m_items[static_cast<std::size_t>(i)]);
-        if (item.size() < want.size()) continue;
-        bool equal = true;
-        for (std::size_t k = 0; k < want.size() && equal; ++k)
-            equal = platform::FoldCase(item[k]) == platform::FoldCase(want[k]);
-        if (equal) {
+        if (m_names->Folded(static_cast<std::size_t>(RowOf(i))).substr(0, want.size()) == want) {
             m_selected = i;
             return i;
         }
@@ -173,23 +245,81 @@ int BarList::SelectString(const std::string& text) {
 
 // --- records ---------------------------------------------------------------------------------
 
-int HandbookBar::RecordCount(int category) const {
-    switch (category) {
-    case 2: return m_records.GetTranzCount();
-    case 3: return m_records.GetDiodCount();
-    case 4: return m_records.GetStabCount();
-    case 5: return m_records.GetVarCount();
-    case 8: return m_records.GetStabilizCount();
-    case 10: return m_records.GetKorpusCount();
-    case 11: return m_records.GetDergPredCount();
-    case 12: return m_records.GetOptpCount();
-    case 13: return m_records.GetFotoAlemCount();
-    case 14: return m_records.GetMsCount();
-    case 15: return m_records.GetPinCount();
-    case 16: return m_records.GetPereklCount();
-    case 17: return m_records.GetIndexCount();
-    default: return 0;
+int HandbookBar::RecordCount(int category) const { return RecordCountOf(m_records, category); }
+
+const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
+    static const CategoryNames none{true, 0, std::make_shared<const NameList>(), {}};
+    if (category < 0 || category >= static_cast<int>(std::size(m_categoryNames))) return none;
+    CategoryNames& kept = m_categoryNames[category];
+    if (kept.built && kept.revision == m_records.Revision()) return kept;
+    // Every record the store holds: a count beyond them reads empty names.
+    const int n = std::max(0, RecordCountOf(m_records, category));
+    std::vector<std::string> names(static_cast<std::size_t>(n));
+    std::vector<std::uint64_t> groups(static_cast<std::size_t>(n), 0);
+    if (category == 17) {
+        for (int i = 0; i < n; ++i) {
+            const HandbookIndexEntry* e = m_records.GetIndexRecord(i);
+            if (!e) continue;
+            names[static_cast<std::size_t>(i)] = e->name;
+            for (std::size_t g = 0; g < std::size(kIndexGroups); ++g)
+                if (e->tag == kIndexGroups[g].tag) groups[static_cast<std::size_t>(i)] |= std::uint64_t{1} << g;
+        }
+    } else {
+        const std::vector<const SubgroupRow*> rows = RowsOf(category);
+        for (int i = 0; i < n; ++i) {
+            names[static_cast<std::size_t>(i)] = Field(m_records, category, i, 0);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const bool all = std::all_of(rows[r]->tests.begin(), rows[r]->tests.end(), [&](const FieldTest& t) {
+                    return Field(m_records, category, i, t.slot) == t.value;
+                });
+                if (all) groups[static_cast<std::size_t>(i)] |= std::uint64_t{1} << r;
+            }
+        }
     }
+    kept.names = std::make_shared<const NameList>(std::move(names));
+    kept.groups = std::move(groups);
+    kept.revision = m_records.Revision();
+    kept.built = true;
+    return kept;
+}
+
+HandbookBar::SubgroupChoice HandbookBar::ChosenSubgroup(bool filtered) const {
+    SubgroupChoice choice;
+    if (!filtered || m_category == 5 || m_category == 10 || m_subgroupText == m_names.AllElements()) return choice;
+    choice.all = false;
+    if (m_category == 17) {
+        for (std::size_t g = 0; g < std::size(kIndexGroups); ++g)
+            if (m_names.CategoryName(kIndexGroups[g].category) == m_subgroupText) choice.rows |= std::uint64_t{1} << g;
+    } else {
+        const std::vector<const SubgroupRow*> rows = RowsOf(m_category);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (m_names.Subgroup(rows[r]->key) == m_subgroupText) choice.rows |= std::uint64_t{1} << r;
+    }
+    return choice;
+}
+
+void HandbookBar::ShowElements(const SubgroupChoice& choice, const std::string& foldedPrefix) {
+    const CategoryNames& category = NamesOf(m_category);
+    ElementRows& last = m_lastRows;
+    const bool same = last.rows && last.names == category.names && last.revision == category.revision &&
+                      last.category == m_category && last.count == m_categoryCount && last.choice == choice &&
+                      last.prefix == foldedPrefix;
+    if (!same) {
+        const NameList& names = *category.names;
+        const auto [first, end] = foldedPrefix.empty() ? std::pair<std::size_t, std::size_t>{0, names.size()}
+                                                       : names.PrefixRange(foldedPrefix);
+        auto rows = std::make_shared<std::vector<std::uint32_t>>();
+        const auto& sorted = names.Sorted();
+        const auto count = static_cast<std::uint32_t>(std::max(0, m_categoryCount));
+        for (std::size_t p = first; p < end; ++p) {
+            const std::uint32_t row = sorted[p];
+            if (row >= count || names.Name(row).empty()) continue;
+            if (!choice.all && (category.groups[row] & choice.rows) == 0) continue;
+            rows->push_back(row);
+        }
+        last = {category.revision, m_category, m_categoryCount, choice, foldedPrefix, category.names, std::move(rows)};
+    }
+    m_elementList.Show(last.names, last.rows);
 }
 
 std::string HandbookBar::RecordName(int category, int index) const { return Field(m_records, category, index, 0); }
@@ -228,13 +358,14 @@ void HandbookBar::SetMarkFrom(const std::string& text) {
 void HandbookBar::FillCategoryList() {
     const bool first = m_categoryList.Count() == 0;
     if (!first && m_categoryList.Selected() >= 0) SetMarkFrom(m_categoryList.SelectedText());
-    m_categoryList.Clear();
     static const int kGrouped[] = {17, 10, 15, 14};
     static const int kAll[] = {2, 3, 4, 5, 8, 10, 11, 12, 13, 14, 15, 16};
+    std::vector<std::string> entries;
     if (m_grouping)
-        for (int c : kGrouped) m_categoryList.Add(m_names.CategoryName(c));
+        for (int c : kGrouped) entries.push_back(m_names.CategoryName(c));
     else
-        for (int c : kAll) m_categoryList.Add(m_names.CategoryName(c));
+        for (int c : kAll) entries.push_back(m_names.CategoryName(c));
+    m_categoryList.Assign(std::move(entries));
     if (first) {
         m_category = m_grouping ? 10 : 2;
         m_categoryCount = RecordCount(m_category);
@@ -253,14 +384,13 @@ void HandbookBar::FillCategoryList() {
 }
 
 void HandbookBar::FillSubgroupList() {
-    m_subgroupList.Clear();
-    m_subgroupList.Add(m_names.AllElements());
+    std::vector<std::string> entries{m_names.AllElements()};
     if (m_category == 17) {
-        for (const auto& g : kIndexGroups) m_subgroupList.Add(m_names.CategoryName(g.category));
+        for (const auto& g : kIndexGroups) entries.push_back(m_names.CategoryName(g.category));
     } else {
-        for (const SubgroupRow& row : SubgroupRows())
-            if (row.category == m_category) m_subgroupList.Add(m_names.Subgroup(row.key));
+        for (const SubgroupRow* row : RowsOf(m_category)) entries.push_back(m_names.Subgroup(row->key));
     }
+    m_subgroupList.Assign(std::move(entries));
     m_subgroupList.SetSelected(m_subgroupIndex);
     m_subgroupIndex = std::max(0, m_subgroupList.Selected());
     m_subgroupText = m_subgroupList.SelectedText();
@@ -272,11 +402,7 @@ void HandbookBar::FillElementList() {
     m_categoryCount = RecordCount(m_category);
     m_selected = m_categoryCount == 0 ? -1 : 0;
     m_elementPos = 0;
-    m_elementList.Clear();
-    for (int i = 0; i < m_categoryCount; ++i) {
-        const std::string name = FilterName(m_category, i);
-        if (!name.empty()) m_elementList.Add(name);
-    }
+    ShowElements(ChosenSubgroup(true), "");
     m_elementList.SetSelected(0);
     if (m_elementList.Count() > 0) SelectElement();
     ListsChanged();
@@ -296,8 +422,12 @@ void HandbookBar::SelectElement() {
     m_elementPos = m_elementList.Selected();
     const std::string text = m_elementList.SelectedText();
     m_functionRows = 9;
-    for (int i = 0; i < m_categoryCount; ++i) {
-        if (RecordName(m_category, i) != text) continue;
+    // The first record of that name: rows of equal folded names are kept in record order.
+    const NameList& names = *NamesOf(m_category).names;
+    const auto [first, end] = names.EqualRange(FoldName(text));
+    for (std::size_t p = first; p < end; ++p) {
+        const int i = static_cast<int>(names.Sorted()[p]);
+        if (i >= m_categoryCount || names.Name(static_cast<std::size_t>(i)) != text) continue;
         const std::string origin = RecordOrigin(m_category, i);
         if (origin == "R") m_originText = kOriginDomestic;
         if (origin == "E") m_originText = kOriginForeign;
@@ -372,22 +502,13 @@ void HandbookBar::SetSearchText(const std::string& text) {
     Search();
 }
 
-void HandbookBar::AddIfPrefixMatches(const std::string& name) {
-    if (name.empty()) return;
-    const std::u32string upper = Upper(name);
-    const std::u32string want = platform::Utf8ToUtf32(m_searchText);
-    if (upper.size() < want.size()) return;
-    if (upper.compare(0, want.size(), want) == 0) m_elementList.Add(name);
-}
-
 void HandbookBar::Search() {
-    m_elementList.Clear();
     m_searchText = platform::ToUpperUtf8(m_searchField);
     m_searchLength = static_cast<int>(platform::Utf8ToUtf32(m_searchText).size());
+    // The prefix test upper-cases both sides; comparing the folded forms is the same test.
     const bool filtered = m_category == 2 || m_category == 3 || m_category == 11 || m_category == 12 ||
                           m_category == 13 || m_category == 14 || m_category == 17;
-    for (int i = 0; i < m_categoryCount; ++i)
-        AddIfPrefixMatches(filtered ? FilterName(m_category, i) : RecordName(m_category, i));
+    ShowElements(ChosenSubgroup(filtered), FoldName(m_searchField));
     ListsChanged();
     if (m_elementList.Count() == 0) return;
     m_elementPos = 0;

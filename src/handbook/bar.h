@@ -5,10 +5,15 @@
 // entries, case-insensitively like the list control; the subgroup list keeps insertion order) so
 // that the frame's logic runs and is tested without a window. The Qt bar mirrors them.
 #pragma once
+#include <compare>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "handbook/namelist.h"
 #include "handbook/recordstore.h"
 #include "i18n/viewtexts.h"
 
@@ -30,27 +35,87 @@ struct SupplyPinEntry {
 };
 
 // A list box: entries, optional sorting, one selected position (-1 none).
+//
+// The entries are rows of a NameList shown in a given order: a sorted list shows them in the
+// list control's case-insensitive order, equal entries in the order they were added. Big lists
+// (the elements) are given at once as rows of the category's names (Show); the short ones are
+// built entry by entry (Add) or all at once (Assign). The list shares the names it shows, so its
+// entries stay valid whatever happens to the record store.
 class BarList {
 public:
+    // The entries as a random-access range of const std::string&.
+    class Entries {
+    public:
+        class iterator {
+        public:
+            using iterator_category = std::random_access_iterator_tag;
+            using value_type = std::string;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const std::string*;
+            using reference = const std::string&;
+            iterator() = default;
+            iterator(const BarList* list, difference_type at) : m_list(list), m_at(at) {}
+            reference operator*() const { return m_list->Item(static_cast<int>(m_at)); }
+            pointer operator->() const { return &**this; }
+            reference operator[](difference_type n) const { return *(*this + n); }
+            iterator& operator++() { ++m_at; return *this; }
+            iterator operator++(int) { iterator t = *this; ++m_at; return t; }
+            iterator& operator--() { --m_at; return *this; }
+            iterator operator--(int) { iterator t = *this; --m_at; return t; }
+            iterator& operator+=(difference_type n) { m_at += n; return *this; }
+            iterator& operator-=(difference_type n) { m_at -= n; return *this; }
+            friend iterator operator+(iterator i, difference_type n) { return i += n; }
+            friend iterator operator+(difference_type n, iterator i) { return i += n; }
+            friend iterator operator-(iterator i, difference_type n) { return i -= n; }
+            friend difference_type operator-(const iterator& a, const iterator& b) { return a.m_at - b.m_at; }
+            friend bool operator==(const iterator& a, const iterator& b) { return a.m_at == b.m_at; }
+            friend auto operator<=>(const iterator& a, const iterator& b) { return a.m_at <=> b.m_at; }
+
+        private:
+            const BarList* m_list = nullptr;
+            difference_type m_at = 0;
+        };
+        explicit Entries(const BarList& list) : m_list(&list) {}
+        iterator begin() const { return {m_list, 0}; }
+        iterator end() const { return {m_list, m_list->Count()}; }
+        std::size_t size() const { return static_cast<std::size_t>(m_list->Count()); }
+        bool empty() const { return size() == 0; }
+        const std::string& operator[](std::size_t i) const { return m_list->Item(static_cast<int>(i)); }
+
+    private:
+        const BarList* m_list;
+    };
+
     explicit BarList(bool sorted) : m_sorted(sorted) {}
-    void Clear() {
-        m_items.clear();
-        m_selected = -1;
-    }
+    void Clear();
     int Add(const std::string& text);
+    // All entries at once; a sorted list sorts them. When they are the entries already shown the
+    // list stays as it is (Revision() unchanged), selection included.
+    void Assign(std::vector<std::string> entries);
+    // Rows of names, already in the list's order.
+    void Show(std::shared_ptr<const NameList> names, std::shared_ptr<const std::vector<std::uint32_t>> rows);
     // The first entry, in list order, that begins with text ignoring case; -1 and no selection
     // when none does.
     int SelectString(const std::string& text);
     void SetSelected(int position) { m_selected = (position >= 0 && position < Count()) ? position : -1; }
     int Selected() const { return m_selected; }
-    std::string SelectedText() const { return m_selected >= 0 ? m_items[static_cast<std::size_t>(m_selected)] : ""; }
-    int Count() const { return static_cast<int>(m_items.size()); }
-    const std::vector<std::string>& Items() const { return m_items; }
+    std::string SelectedText() const { return m_selected >= 0 ? Item(m_selected) : std::string(); }
+    int Count() const { return m_rows ? static_cast<int>(m_rows->size()) : 0; }
+    const std::string& Item(int position) const { return m_names->Name((*m_rows)[static_cast<std::size_t>(position)]); }
+    Entries Items() const { return Entries(*this); }
+    // The row of the names behind an entry (for the element list: the record's index).
+    int RowOf(int position) const { return static_cast<int>((*m_rows)[static_cast<std::size_t>(position)]); }
+    // Changes whenever the entries change (not the selection).
+    std::uint64_t Revision() const { return m_revision; }
 
 private:
+    void Changed();
+
     bool m_sorted;
-    std::vector<std::string> m_items;
+    std::shared_ptr<const NameList> m_names;
+    std::shared_ptr<const std::vector<std::uint32_t>> m_rows;
     int m_selected = -1;
+    std::uint64_t m_revision = 0;
 };
 
 class HandbookBar {
@@ -112,7 +177,28 @@ private:
     std::string RecordOrigin(int category, int index) const;
     void SetMarkFrom(const std::string& text);
     void Search();
-    void AddIfPrefixMatches(const std::string& name);
+
+    // The names of a category and, per record, a bit for each subgroup row of the category that
+    // the record belongs to (rows in the order of the subgroup list). Built from the store when
+    // first needed after a change of the store.
+    struct CategoryNames {
+        bool built = false;
+        std::uint64_t revision = 0;
+        std::shared_ptr<const NameList> names;
+        std::vector<std::uint64_t> groups;
+    };
+    const CategoryNames& NamesOf(int category) const;
+    // Which records the subgroup text lets through: all, or those of the rows named so.
+    struct SubgroupChoice {
+        bool all = true;
+        std::uint64_t rows = 0;
+        bool operator==(const SubgroupChoice&) const = default;
+    };
+    SubgroupChoice ChosenSubgroup(bool filtered) const;
+    // Shows in the element list the names of the current category that the subgroup choice lets
+    // through and that begin with the folded prefix, in list order. The rows of the last
+    // filling are kept and shown again while nothing they depend on changed.
+    void ShowElements(const SubgroupChoice& choice, const std::string& foldedPrefix);
     void SetMsCounters();
     void Invalidate() const {
         if (onInvalidate) onInvalidate();
@@ -144,6 +230,17 @@ private:
     int m_functionRows = 9;
     int m_supplyRows = 9;
     std::vector<SupplyPinEntry> m_supplyPins;
+
+    mutable CategoryNames m_categoryNames[18];
+    struct ElementRows {
+        std::uint64_t revision = 0;
+        int category = -1;
+        int count = 0;
+        SubgroupChoice choice;
+        std::string prefix;
+        std::shared_ptr<const NameList> names;
+        std::shared_ptr<const std::vector<std::uint32_t>> rows;
+    } m_lastRows;
 };
 
 }  // namespace ralvik

@@ -7,6 +7,7 @@ namespace ralvik {
 CRecordStore::~CRecordStore() { FreeAll(); }
 
 void CRecordStore::FreeAll() {
+    ++m_revision;
     FreeIndex();
     FreePereklRecords();
     FreeTranzRecords();
@@ -72,6 +73,7 @@ void CRecordStore::IndexDatabase(const DanDatabase<Record>& db, const char* tag)
 }
 
 void CRecordStore::BuildAllElementsIndex() {
+    ++m_revision;
     IndexDatabase(m_Perekl, "PEREKL");
     IndexDatabase(m_DergPred, "DERGPRED");
     IndexDatabase(m_FotoAlem, "FOTOALEM");
@@ -84,7 +86,10 @@ void CRecordStore::BuildAllElementsIndex() {
     m_indexCount = static_cast<int>(m_index.size());
 }
 
-void CRecordStore::FreeIndex() { m_index.clear(); }
+void CRecordStore::FreeIndex() {
+    ++m_revision;
+    m_index.clear();
+}
 
 const HandbookIndexEntry* CRecordStore::GetIndexRecord(int index) const {
     if (index < 0 || index >= m_indexCount || static_cast<std::size_t>(index) >= m_index.size()) return nullptr;

@@ -19,6 +19,7 @@
 // database) leaves its database empty and is reported once through platform::ReportDamagedFile;
 // the other databases load as usual.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,23 +31,37 @@ namespace ralvik {
 
 #define RALVIK_RECORD_STORE_MEMBERS(Name, RecordT)                                                     \
 public:                                                                                               \
-    void Load##Name##Base() { LoadBase(m_##Name, ""); }                                               \
-    void Load##Name##Base(const std::string& folder) { LoadBase(m_##Name, folder); }                  \
+    void Load##Name##Base() { Load##Name##Base(""); }                                                 \
+    void Load##Name##Base(const std::string& folder) {                                                \
+        ++m_revision;                                                                                 \
+        LoadBase(m_##Name, folder);                                                                   \
+    }                                                                                                 \
     bool Save##Name##Base(const std::string& path, std::string* errorText = nullptr) const {          \
         return SaveDanFile(path, m_##Name, errorText);                                                \
     }                                                                                                 \
-    void Free##Name##Records() { m_##Name.FreeRecords(); }                                            \
+    void Free##Name##Records() {                                                                      \
+        ++m_revision;                                                                                 \
+        m_##Name.FreeRecords();                                                                       \
+    }                                                                                                 \
     const RecordT* Get##Name##Record(int index) const { return m_##Name.At(index); }                   \
-    void Add##Name##Record(std::unique_ptr<RecordT> record) { AddRecord(m_##Name, std::move(record)); } \
+    void Add##Name##Record(std::unique_ptr<RecordT> record) {                                         \
+        ++m_revision;                                                                                 \
+        AddRecord(m_##Name, std::move(record));                                                       \
+    }                                                                                                 \
     int Get##Name##Count() const { return m_##Name.count; }                                           \
     std::string Get##Name##Version() const { return m_##Name.version; }                               \
-    DanDatabase<RecordT>& Name() { return m_##Name; }                                                  \
+    DanDatabase<RecordT>& Name() {                                                                    \
+        ++m_revision; /* the caller may change what it is given */                                    \
+        return m_##Name;                                                                              \
+    }                                                                                                 \
     const DanDatabase<RecordT>& Name() const { return m_##Name; }                                      \
                                                                                                       \
 private:                                                                                              \
     DanDatabase<RecordT> m_##Name;
 
 class CRecordStore {
+    std::uint64_t m_revision = 0;
+
     RALVIK_RECORD_STORE_MEMBERS(Perekl, SwitchRecord)
     RALVIK_RECORD_STORE_MEMBERS(Pin, PinoutRecord)
     RALVIK_RECORD_STORE_MEMBERS(Ms, MicrocircuitRecord)
@@ -94,6 +109,11 @@ public:
 
     // Frees every record of every database and the index (the destructor's work).
     void FreeAll();
+
+    // Changes with every change of the records or the index: loading, adding, freeing, rebuilding
+    // the index, and every handing out of a database for changing (Tranz() and the like, not
+    // const). What is kept from the records (the bar's sorted names) is kept for one revision.
+    std::uint64_t Revision() const { return m_revision; }
 
 private:
     template <class Record>

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include "app/qt/handbookbar.h"
 #include "i18n/langfile.h"
@@ -36,47 +36,76 @@ protected:
         QDir().mkpath(folder);
         widget->grab().save(folder + "/" + name + ".png");
     }
-    static int Row(QListWidget* list, const std::string& text) {
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().toStdString() == text) return i;
+    static int Count(QListView* list) { return list->model()->rowCount(); }
+    static QString Text(QListView* list, int row) { return list->model()->index(row, 0).data().toString(); }
+    static int Row(QListView* list, const std::string& text) {
+        for (int i = 0; i < Count(list); ++i)
+            if (Text(list, i).toStdString() == text) return i;
         return -1;
     }
+    // The view shows the list's entries in its order, with its selection.
+    static void ExpectShows(QListView* view, const BarList& list) {
+        ASSERT_EQ(Count(view), list.Count());
+        for (int i = 0; i < list.Count(); ++i) ASSERT_EQ(Text(view, i).toStdString(), list.Item(i)) << i;
+        EXPECT_EQ(view->currentIndex().row(), list.Selected());
+        if (list.Selected() >= 0) {
+            EXPECT_TRUE(view->selectionModel()->isSelected(view->currentIndex()));
+        }
+    }
+    void ExpectShowsTheBar() {
+        const HandbookBar& bar = frame.handbookBar();
+        ExpectShows(widget->categoryList(), bar.categories());
+        ExpectShows(widget->subgroupList(), bar.subgroups());
+        ExpectShows(widget->elementList(), bar.elements());
+    }
+    // A click on a row.
+    static void Pick(QListView* list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
     CMainFrame frame;
     std::unique_ptr<HandbookBarWidget> widget;
 };
 
 TEST_F(HandbookBarWidgetTest, ShowsTheModelAndPassesPicksAndTyping) {
     const HandbookBar& bar = frame.handbookBar();
-    EXPECT_EQ(widget->categoryList()->count(), bar.categories().Count());
-    EXPECT_EQ(widget->elementList()->count(), bar.elements().Count());
-    EXPECT_EQ(widget->categoryList()->currentRow(), bar.categories().Selected());
+    EXPECT_EQ(Count(widget->categoryList()), bar.categories().Count());
+    EXPECT_EQ(Count(widget->elementList()), bar.elements().Count());
+    EXPECT_EQ(widget->categoryList()->currentIndex().row(), bar.categories().Selected());
+    ExpectShowsTheBar();
     Shot("transistors");
 
-    widget->categoryList()->setCurrentRow(Row(widget->categoryList(), frame.handbookNames().CategoryName(3)));
+    Pick(widget->categoryList(), Row(widget->categoryList(), frame.handbookNames().CategoryName(3)));
     EXPECT_EQ(bar.category(), 3);
-    EXPECT_EQ(widget->elementList()->count(), frame.records().GetDiodCount());
-    EXPECT_EQ(widget->subgroupList()->count(), 4);
-    widget->subgroupList()->setCurrentRow(1);
+    EXPECT_EQ(Count(widget->elementList()), frame.records().GetDiodCount());
+    EXPECT_EQ(Count(widget->subgroupList()), 4);
+    Pick(widget->subgroupList(), 1);
     EXPECT_EQ(bar.subgroupText(), frame.handbookNames().Subgroup("usual"));
-    EXPECT_EQ(widget->elementList()->count(), bar.elements().Count());
+    EXPECT_EQ(Count(widget->elementList()), bar.elements().Count());
+    ExpectShowsTheBar();
     Shot("diodes_usual");
 
-    widget->categoryList()->setCurrentRow(Row(widget->categoryList(), frame.handbookNames().CategoryName(2)));
+    Pick(widget->categoryList(), Row(widget->categoryList(), frame.handbookNames().CategoryName(2)));
     widget->searchField()->setText(QString::fromUtf8("кт31"));
-    ASSERT_GT(widget->elementList()->count(), 0);
-    for (int i = 0; i < widget->elementList()->count(); ++i)
-        EXPECT_TRUE(widget->elementList()->item(i)->text().startsWith(QString::fromUtf8("КТ31")));
+    ASSERT_GT(Count(widget->elementList()), 0);
+    for (int i = 0; i < Count(widget->elementList()); ++i)
+        EXPECT_TRUE(Text(widget->elementList(), i).startsWith(QString::fromUtf8("КТ31")));
     const int row = Row(widget->elementList(), "КТ315Б");
     ASSERT_GE(row, 0);
-    widget->elementList()->setCurrentRow(row);
+    Pick(widget->elementList(), row);
     EXPECT_EQ(frame.records().GetTranzRecord(frame.GetHandbookIndex())->Name(), "КТ315Б");
     EXPECT_EQ(widget->originLabel()->text(), QString::fromUtf8("Отечественный"));
+    ExpectShowsTheBar();
     Shot("search_kt31");
+    // a search that matches nothing empties the list; emptying the field lists the category again
+    widget->searchField()->setText(QString::fromUtf8("кт31zz"));
+    EXPECT_EQ(Count(widget->elementList()), 0);
+    widget->searchField()->setText(QString());
+    EXPECT_EQ(Count(widget->elementList()), frame.records().GetTranzCount());
+    ExpectShowsTheBar();
 
     // choosing a category empties the search field
-    widget->categoryList()->setCurrentRow(Row(widget->categoryList(), frame.handbookNames().CategoryName(14)));
+    Pick(widget->categoryList(), Row(widget->categoryList(), frame.handbookNames().CategoryName(14)));
     EXPECT_TRUE(widget->searchField()->text().isEmpty());
     EXPECT_EQ(bar.category(), 14);
+    ExpectShowsTheBar();
 }
 
 }  // namespace

@@ -151,9 +151,11 @@ TEST(MainWindow, FromTheStartPageToTheKindScreens) {
     w.RunCommand(254);
     EXPECT_TRUE(w.toolbar(255)->isVisible());
     EXPECT_FALSE(w.toolbar(211)->isVisible());
+    EXPECT_EQ(w.handbookBar()->widget(), nullptr) << "the handbook bar's controls wait for its first show";
     w.RunCommand(204);
     EXPECT_TRUE(w.toolbar(314)->isVisible());
     EXPECT_TRUE(w.handbookBar()->isVisible());
+    EXPECT_NE(dynamic_cast<HandbookBarWidget*>(w.handbookBar()->widget()), nullptr);
     EXPECT_TRUE(w.toolbar(315)->isVisible());
     w.RunCommand(204);
     EXPECT_TRUE(w.toolbar(255)->isVisible());

@@ -2,17 +2,39 @@
 // element list, the search field, the category and subgroup lists with their labels and the
 // origin of the selected element. It shows the frame's HandbookBar model and passes the user's
 // choices and typing to it; the model decides everything.
+//
+// The three lists are views over models that read the bar's lists on demand: a refill of the
+// model's list resets the view once, whatever the number of entries, and a refresh without a
+// change of the entries only moves the selection.
 #pragma once
+#include <QAbstractListModel>
 #include <QWidget>
 #include <functional>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace ralvik {
 
+class BarList;
 class CMainFrame;
+
+// One of the bar's lists as a Qt model: its entries as display texts, read when shown.
+class BarListModel : public QAbstractListModel {
+public:
+    BarListModel(const BarList& list, QObject* parent) : QAbstractListModel(parent), m_list(list) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    // Resets the views when the list's entries changed since the last call; true when it did.
+    bool Sync();
+
+private:
+    const BarList& m_list;
+    std::uint64_t m_shownRevision = 0;
+    int m_shownCount = 0;
+};
 
 class HandbookBarWidget : public QWidget {
 public:
@@ -23,17 +45,22 @@ public:
     // window's command-state pass).
     std::function<void()> afterChoice;
 
-    QListWidget* elementList() const { return m_elements; }
-    QListWidget* categoryList() const { return m_categories; }
-    QListWidget* subgroupList() const { return m_subgroups; }
+    QListView* elementList() const { return m_elements; }
+    QListView* categoryList() const { return m_categories; }
+    QListView* subgroupList() const { return m_subgroups; }
     QLineEdit* searchField() const { return m_search; }
     QLabel* originLabel() const { return m_origin; }
 
 private:
+    void Show(QListView* view, BarListModel* model, const BarList& list);
+
     CMainFrame& m_frame;
-    QListWidget* m_elements = nullptr;
-    QListWidget* m_categories = nullptr;
-    QListWidget* m_subgroups = nullptr;
+    QListView* m_elements = nullptr;
+    QListView* m_categories = nullptr;
+    QListView* m_subgroups = nullptr;
+    BarListModel* m_elementModel = nullptr;
+    BarListModel* m_categoryModel = nullptr;
+    BarListModel* m_subgroupModel = nullptr;
     QLineEdit* m_search = nullptr;
     QLabel* m_categoryLabel = nullptr;
     QLabel* m_subgroupLabel = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/qt/dialogregistry.h"
 #include "marking/qt/obpreobr_dialog.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
 #include "ui/qt/statusbarxp.h"
@@ -155,14 +156,13 @@ void MainWindow::CreateBars() {
     setStatusBar(m_statusBar);
     m_statusBar->hide();
 
-    // The handbook bar, hidden, along the bottom.
+    // The handbook bar, hidden, along the bottom. Its controls are built when it is first shown
+    // (SyncBars): until the handbook opens nobody sees them.
     m_handbookBar = new QDockWidget(this);
     m_handbookBar->setObjectName("handbookBar");
     m_handbookBar->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_handbookBar->setTitleBarWidget(new QWidget(m_handbookBar));
-    auto* barWidget = new HandbookBarWidget(*m_frame, m_handbookBar);
-    barWidget->afterChoice = [this] { UpdateCommandStates(); };
-    m_handbookBar->setWidget(barWidget);
+    m_frame->handbookBar().onInvalidate = [] { platform::GetHost().Invalidate(); };
     addDockWidget(Qt::BottomDockWidgetArea, m_handbookBar);
     m_handbookBar->hide();
     menuBar()->hide();
@@ -181,8 +181,15 @@ QAction* MainWindow::menuAction(unsigned id) const {
 void MainWindow::SyncBars() {
     for (auto& [id, bar] : m_toolbars) bar->setVisible(m_frame->IsToolbarVisible(id));
     m_statusBar->setVisible(m_frame->IsStatusBarVisible());
-    if (m_frame->IsHandbookBarVisible())
-        if (auto* bar = dynamic_cast<HandbookBarWidget*>(m_handbookBar->widget())) bar->Refresh();
+    if (m_frame->IsHandbookBarVisible()) {
+        if (auto* bar = dynamic_cast<HandbookBarWidget*>(m_handbookBar->widget()))
+            bar->Refresh();
+        else {
+            auto* barWidget = new HandbookBarWidget(*m_frame, m_handbookBar);  // refreshes itself
+            barWidget->afterChoice = [this] { UpdateCommandStates(); };
+            m_handbookBar->setWidget(barWidget);
+        }
+    }
     m_handbookBar->setVisible(m_frame->IsHandbookBarVisible());
     if (m_builtMenuGeneration != m_frame->menuGeneration()) {
         RebuildMenu();
