@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPainterPath>
+#include <cstring>
 
 #include "platform/notifier.h"
 
@@ -43,10 +45,20 @@ QFont QtFontFor(const Font& font) {
     return f;
 }
 
-QImage PictureToImage(const Picture& pic) {
+QImage PictureToImage(const Picture& pic) { return PictureView(pic).copy(); }
+
+QImage PictureView(const Picture& pic) {
+    if (pic.IsNull()) return QImage();
+    const auto needed = static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height);
+    if (pic.pixels.size() >= needed)
+        return QImage(reinterpret_cast<const uchar*>(pic.pixels.data()), pic.width, pic.height,
+                      static_cast<qsizetype>(pic.width) * 4, QImage::Format_RGB32);
+    // A picture whose buffer is shorter than its size says: what there is, white below it.
     QImage img(pic.width, pic.height, QImage::Format_RGB32);
-    for (int y = 0; y < pic.height; ++y)
-        std::memcpy(img.scanLine(y), &pic.pixels[static_cast<std::size_t>(y) * pic.width], pic.width * 4);
+    img.fill(Qt::white);
+    const std::size_t rows = pic.pixels.size() / static_cast<std::size_t>(pic.width);
+    for (std::size_t y = 0; y < rows; ++y)
+        std::memcpy(img.scanLine(static_cast<int>(y)), &pic.pixels[y * pic.width], static_cast<std::size_t>(pic.width) * 4);
     return img;
 }
 
@@ -303,7 +315,7 @@ void QtCanvasDC::DrawPicture(const Picture& pic, int x, int y, std::uint32_t rop
     if (pic.IsNull()) return;
     const auto mode = m_painter.compositionMode();
     m_painter.setCompositionMode(ModeFor(rop));
-    m_painter.drawImage(QPoint(x, y), PictureToImage(pic));
+    m_painter.drawImage(QPoint(x, y), PictureView(pic));
     m_painter.setCompositionMode(mode);
 }
 
@@ -311,7 +323,7 @@ void QtCanvasDC::StretchPicture(const Picture& pic, const CRect& dest, const CRe
     if (pic.IsNull() || dest.IsRectEmpty() || src.IsRectEmpty()) return;
     const auto mode = m_painter.compositionMode();
     m_painter.setCompositionMode(ModeFor(rop));
-    m_painter.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), PictureToImage(pic),
+    m_painter.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), PictureView(pic),
                         QRect(src.left, src.top, src.Width(), src.Height()));
     m_painter.setCompositionMode(mode);
 }
@@ -331,29 +343,74 @@ void QtCanvasDC::ResetClip() {
     m_painter.setClipping(false);
 }
 
-void InstallQtPictureDecoder() {
-    SetPictureDecoder([](const std::string& path) -> PicturePtr {
-        QImage img(QString::fromStdString(path));
-        if (img.isNull()) return nullptr;
-        // Flatten onto white: a transparent pixel would AND to black.
-        QImage flat(img.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        {
-            QPainter p(&flat);
-            p.drawImage(0, 0, img.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-        auto pic = std::make_shared<Picture>();
-        const auto slash = path.find_last_of('/');
-        pic->name = slash == std::string::npos ? path : path.substr(slash + 1);
-        pic->width = flat.width();
-        pic->height = flat.height();
-        pic->pixels.resize(static_cast<std::size_t>(pic->width) * pic->height);
-        for (int y = 0; y < pic->height; ++y)
-            std::memcpy(&pic->pixels[static_cast<std::size_t>(y) * pic->width], flat.constScanLine(y), pic->width * 4);
-        for (auto& px : pic->pixels) px |= 0xFF000000u;
-        return pic;
-    });
+namespace {
+
+// White under a pixel of the given alpha (0..255) and straight colour channel.
+inline std::uint32_t OverWhite(std::uint32_t channel, std::uint32_t alpha) {
+    return (channel * alpha + 255u * (255u - alpha) + 127u) / 255u;
 }
+
+// One ARGB32 (not premultiplied) pixel flattened onto white, as 0xFFRRGGBB.
+inline std::uint32_t FlattenArgb(QRgb p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255u) return p;
+    if (a == 0u) return 0xFFFFFFFFu;
+    return 0xFF000000u | (OverWhite((p >> 16) & 0xFF, a) << 16) | (OverWhite((p >> 8) & 0xFF, a) << 8) |
+           OverWhite(p & 0xFF, a);
+}
+
+// The decoder's image copied once into the canvas's form (0xFFRRGGBB rows), flattened onto white
+// where it has transparency. The formats the image readers give for GIF and BMP are copied
+// directly; anything rarer is first converted to ARGB32.
+void CopyFlattened(const QImage& decoded, std::vector<std::uint32_t>& out) {
+    const int w = decoded.width(), h = decoded.height();
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    switch (decoded.format()) {
+    case QImage::Format_RGB32:  // opaque: nothing to flatten
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&out[static_cast<std::size_t>(y) * w], decoded.constScanLine(y), static_cast<std::size_t>(w) * 4);
+        return;
+    case QImage::Format_ARGB32:
+        for (int y = 0; y < h; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
+            auto* dst = &out[static_cast<std::size_t>(y) * w];
+            for (int x = 0; x < w; ++x) dst[x] = FlattenArgb(line[x]);
+        }
+        return;
+    case QImage::Format_Indexed8: {
+        std::uint32_t table[256];
+        const QList<QRgb> colours = decoded.colorTable();
+        for (int i = 0; i < 256; ++i) table[i] = i < colours.size() ? FlattenArgb(colours[i]) : 0xFF000000u;
+        for (int y = 0; y < h; ++y) {
+            const uchar* line = decoded.constScanLine(y);
+            auto* dst = &out[static_cast<std::size_t>(y) * w];
+            for (int x = 0; x < w; ++x) dst[x] = table[line[x]];
+        }
+        return;
+    }
+    default:
+        CopyFlattened(decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+                      out);
+        return;
+    }
+}
+
+}  // namespace
+
+PicturePtr DecodePictureFile(const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull()) return nullptr;
+    auto pic = std::make_shared<Picture>();
+    const auto slash = path.find_last_of('/');
+    pic->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    pic->width = decoded.width();
+    pic->height = decoded.height();
+    CopyFlattened(decoded, pic->pixels);
+    return pic;
+}
+
+void InstallQtPictureDecoder() { SetPictureDecoder(DecodePictureFile); }
 
 namespace {
 class QtNotifier : public Notifier {

@@ -17,6 +17,9 @@ namespace platform {
 // the character (em) height. Results are cached.
 QFont QtFontFor(const Font& font);
 QImage PictureToImage(const Picture& pic);  // shares no memory with pic: a deep copy
+// The picture's pixels seen as an RGB32 image without a copy: valid while pic lives unchanged.
+// (A picture whose buffer is shorter than its size gives a padded copy instead.)
+QImage PictureView(const Picture& pic);
 QColor ToQColor(COLORREF c);
 
 class QtCanvasDC : public CDC {
@@ -90,7 +93,9 @@ private:
     QRegion m_clip;
 };
 
-// Installs the QImage-based picture decoder (GIF, BMP, PNG), flattening onto white.
+// Decodes a GIF, BMP or PNG file into a picture flattened onto white; nullptr when it cannot.
+PicturePtr DecodePictureFile(const std::string& path);
+// Installs DecodePictureFile as the picture decoder.
 void InstallQtPictureDecoder();
 // Installs the notifier that beeps and shows QMessageBox (parent may be null).
 void InstallQtNotifier();

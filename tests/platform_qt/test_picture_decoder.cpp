@@ -1,0 +1,163 @@
+// The picture decoder: every format the image readers give comes out as opaque 0xFFRRGGBB rows
+// flattened onto white, exactly as a painter's composite onto white would give it; damaged files
+// give nothing; and the canvas draws a picture straight from those rows.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "platform/qt/qtcanvas.h"
+
+using namespace platform;
+
+namespace {
+
+// What the decoder used to give: the image composited onto a white RGB32 image.
+QImage OverWhite(const QImage& img) {
+    QImage flat(img.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, img.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return flat;
+}
+
+// A 2 x 1 GIF89a: index 0 red, index 1 green and transparent; the pixels are 0, 1.
+QByteArray TransparentGif() {
+    const unsigned char bytes[] = {
+        'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen 2 x 1, two global colours
+        0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,                    // red, green
+        0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00,        // transparent index 1
+        0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0x00,                    // image 2 x 1 at 0, 0
+        0x02, 0x02, 0x44, 0x0A, 0x00,                          // LZW: clear, 0, 1, end
+        0x3B};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+QImage Gradient(QImage::Format format) {
+    QImage img(7, 5, format);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgba(30 * x, 40 * y, 200 - 20 * x, format == QImage::Format_ARGB32 ? 35 * x : 255));
+    return img;
+}
+
+QImage Paletted() {
+    QImage img(5, 3, QImage::Format_Indexed8);
+    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 128, 255), qRgb(12, 34, 56)});
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) img.setPixel(x, y, static_cast<uint>((x + y) % 4));
+    return img;
+}
+
+class PictureDecoding : public ::testing::Test {
+protected:
+    std::string Write(const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path.toStdString();
+    }
+    std::string Save(const char* name, const QImage& img) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(img.save(path));
+        return path.toStdString();
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(PictureDecoding, EveryFormatComesOutFlattenedOntoWhite) {
+    struct Case {
+        const char* file;
+        QImage source;
+        int tolerance;  // partial alpha may round one step apart from the painter's composite
+    };
+    const Case cases[] = {
+        {"opaque.bmp", Gradient(QImage::Format_RGB32), 0},
+        {"paletted.bmp", Paletted(), 0},
+        {"opaque.png", Gradient(QImage::Format_RGB32), 0},
+        {"alpha.png", Gradient(QImage::Format_ARGB32), 1},
+        {"paletted.png", Paletted(), 0},
+    };
+    for (const auto& c : cases) {
+        const auto pic = DecodePictureFile(Save(c.file, c.source));
+        ASSERT_TRUE(pic) << c.file;
+        EXPECT_EQ(pic->name, c.file);
+        const QImage expected = OverWhite(QImage(QString::fromStdString(dir.filePath(c.file).toStdString())));
+        ASSERT_EQ(pic->width, expected.width()) << c.file;
+        ASSERT_EQ(pic->height, expected.height()) << c.file;
+        ASSERT_EQ(pic->pixels.size(), static_cast<std::size_t>(pic->width * pic->height)) << c.file;
+        for (int y = 0; y < pic->height; ++y)
+            for (int x = 0; x < pic->width; ++x) {
+                const QRgb want = expected.pixel(x, y), got = pic->At(x, y);
+                EXPECT_EQ(got >> 24, 0xFFu) << c.file << " " << x << "," << y;
+                EXPECT_LE(std::abs(qRed(got) - qRed(want)), c.tolerance) << c.file << " " << x << "," << y;
+                EXPECT_LE(std::abs(qGreen(got) - qGreen(want)), c.tolerance) << c.file << " " << x << "," << y;
+                EXPECT_LE(std::abs(qBlue(got) - qBlue(want)), c.tolerance) << c.file << " " << x << "," << y;
+            }
+    }
+}
+
+TEST_F(PictureDecoding, TransparentGifPixelsBecomeWhite) {
+    const auto pic = DecodePictureFile(Write("t.gif", TransparentGif()));
+    ASSERT_TRUE(pic);
+    ASSERT_EQ(pic->width, 2);
+    ASSERT_EQ(pic->height, 1);
+    EXPECT_EQ(pic->At(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(pic->At(1, 0), 0xFFFFFFFFu);  // would AND to black if it stayed transparent
+}
+
+TEST_F(PictureDecoding, DamagedFilesGiveNothingOrAWholePicture) {
+    const QByteArray gif = TransparentGif();
+    QByteArray bmp;
+    {
+        const std::string path = Save("whole.bmp", Gradient(QImage::Format_RGB32));
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bmp = f.readAll();
+    }
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty.gif", QByteArray()},
+        {"noise.gif", QByteArray(300, '\x5A')},
+        {"header_only.gif", gif.left(13)},
+        {"cut_in_data.gif", gif.left(gif.size() - 4)},
+        {"header_only.bmp", bmp.left(54)},
+        {"cut_rows.bmp", bmp.left(bmp.size() / 2)},
+        {"huge_size.bmp", [&] {
+             QByteArray b = bmp;
+             b[18] = '\xFF', b[19] = '\xFF', b[20] = '\xFF', b[21] = '\x7F';  // width 2^31 - 1
+             return b;
+         }()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const auto pic = DecodePictureFile(Write(name, bytes));
+        if (!pic) continue;
+        EXPECT_FALSE(pic->IsNull()) << name;
+        EXPECT_EQ(pic->pixels.size(), static_cast<std::size_t>(pic->width) * pic->height) << name;
+    }
+    EXPECT_FALSE(DecodePictureFile(dir.filePath("missing.gif").toStdString()));
+}
+
+TEST(PictureView, SharesTheRowsAndPadsAShortBuffer) {
+    const Picture pic{"p", 2, 2, {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u}};
+    const QImage view = PictureView(pic);
+    EXPECT_EQ(view.constBits(), reinterpret_cast<const uchar*>(pic.pixels.data()));  // no copy
+    EXPECT_EQ(view.pixel(1, 1), 0xFFA0B0C0u);
+
+    const Picture shortPic{"short", 2, 3, {0xFF000000u, 0xFF000000u, 0xFF000000u}};  // one row and a half
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    canvas.fill(Qt::red);
+    {
+        QtCanvasDC dc(canvas);
+        dc.DrawPicture(shortPic, 1, 1, SRCCOPY);
+    }
+    EXPECT_EQ(canvas.pixel(1, 1), 0xFF000000u);
+    EXPECT_EQ(canvas.pixel(2, 2), 0xFFFFFFFFu);  // missing rows draw white
+    EXPECT_EQ(canvas.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(PictureToImage(shortPic).constBits() != nullptr);
+}
