@@ -54,7 +54,9 @@ TEST_F(DsvRender, MarkPaletteAndShadedHead) {
     EXPECT_EQ(shot.pixelColor(270, 55), kWhite);
 }
 
-TEST_F(DsvRender, ThreeMarkDiodeShowsTheShippedType) {
+// The shipped Diod.cod holds no row until its codes are checked against a published table, so the
+// marks are painted and the look-up gives the not-found text.
+TEST_F(DsvRender, ThreeMarkDiodeShowsTheShippedTable) {
     view.OnDiodes();
     view.OnStdDomestic();
     view.OnMarks3();
@@ -63,7 +65,7 @@ TEST_F(DsvRender, ThreeMarkDiodeShowsTheShippedType) {
     ClickMark(0);
     const QImage shot = Render("dsv_diode_three_marks");
     for (int x : {65, 78, 90}) EXPECT_EQ(shot.pixelColor(x, 365), kDsv[0]) << x;
-    EXPECT_EQ(view.m_typeText, "КД521А");
+    EXPECT_EQ(view.m_typeText, view.NotFoundText());
 }
 
 TEST_F(DsvRender, VariantGridPicksTheBody) {
@@ -75,7 +77,7 @@ TEST_F(DsvRender, VariantGridPicksTheBody) {
     EXPECT_EQ(view.m_bodyVariant, 3);
     Move(154, 84 + 19 * 6 + 9);  // orange
     const QImage hover = Render("dsv_diode_one_mark_hover");
-    EXPECT_EQ(view.m_typeText, "КД226А");
+    EXPECT_EQ(view.m_typeText, view.NotFoundText());
     ClickMark(6);
     const QImage shot = Render("dsv_diode_one_mark");
     EXPECT_EQ(shot.pixelColor(112, 380), kDsv[6]);
