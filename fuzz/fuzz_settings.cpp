@@ -2,7 +2,7 @@
 // image must read as the current version with the same values.
 #include <cstdint>
 
-#include "view/settings.h"
+#include "platform/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto read = ralvik::ReadSettingsArchive(platform::Bytes(data, data + size));

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
@@ -179,10 +179,15 @@ std::map<unsigned, QAction*> HandbookButtons(MainWindow& w) {
     return buttons;
 }
 
-int RowOf(QListWidget* list, const std::string& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().toStdString() == text) return i;
-    return -1;
+// Picks the row of the list that shows text, as a click on it would.
+void PickText(QListView* list, const std::string& text) {
+    QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, 0).data().toString().toStdString() == text) {
+            list->setCurrentIndex(model->index(i, 0));
+            return;
+        }
+    ADD_FAILURE() << "no row " << text;
 }
 
 // A choice in the handbook bar brings the toolbar's states at once, with no paint and no menu
@@ -204,19 +209,19 @@ TEST(MainWindow, HandbookToolbarFollowsEveryChoiceInTheBar) {
     ASSERT_EQ(buttons.size(), 7u);
     const auto& names = w.frame().handbookNames();
 
-    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(10)));
+    PickText(bar->categoryList(), names.CategoryName(10));
     ASSERT_EQ(w.frame().GetHandbookCategory(), 10);
     EXPECT_FALSE(buttons[260]->isEnabled()) << "no table page for packages";
     EXPECT_TRUE(buttons[261]->isChecked());
 
-    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(2)));
+    PickText(bar->categoryList(), names.CategoryName(2));
     ASSERT_EQ(w.frame().GetHandbookCategory(), 2);
     EXPECT_TRUE(buttons[260]->isEnabled());
     w.RunCommand(260);
     EXPECT_TRUE(buttons[260]->isChecked());
     EXPECT_FALSE(buttons[33015]->isEnabled());
 
-    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(14)));
+    PickText(bar->categoryList(), names.CategoryName(14));
     ASSERT_EQ(w.frame().GetHandbookCategory(), 14);
     for (unsigned id : {260u, 261u, 32994u, 33015u, 33028u, 33031u})
         EXPECT_TRUE(buttons[id]->isEnabled()) << id;
@@ -229,7 +234,7 @@ TEST(MainWindow, HandbookToolbarFollowsEveryChoiceInTheBar) {
     EXPECT_FALSE(buttons[260]->isChecked());
 
     // Back to transistors: the supply page is left for the table.
-    bar->categoryList()->setCurrentRow(RowOf(bar->categoryList(), names.CategoryName(2)));
+    PickText(bar->categoryList(), names.CategoryName(2));
     EXPECT_FALSE(buttons[33015]->isEnabled());
     EXPECT_TRUE(buttons[260]->isChecked());
     EXPECT_FALSE(buttons[33015]->isChecked());
