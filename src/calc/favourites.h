@@ -1,8 +1,8 @@
 // Favourite calculators: which pages the favourites sheet holds, and the model of the editor
 // page CParamKalk that marks calculators and rewrites Ralvik.ini whole after every move.
 //
-// Both read the settings archive afresh each time through the view's own reader
-// (view/settings.h). An archive that cannot be read (damaged, or of a tag the reader does not
+// Both read the settings archive afresh each time through the reader the view uses
+// (platform/settings.h). An archive that cannot be read (damaged, or of a tag the reader does not
 // know) stands for the defaults there, as it does at the view's start; a missing file is
 // "not openable": the sheet does nothing and the editor shows empty lists and writes nothing.
 #pragma once
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "ui/dlgtemplate.h"
-#include "view/ralvikview.h"  // FavouriteEntry, the view's favourites record
 #include "platform/settings.h"
 
 namespace ralvik {

@@ -26,6 +26,14 @@ struct SettingsFavourite {
     friend bool operator==(const SettingsFavourite&, const SettingsFavourite&) = default;
 };
 
+// One calculator of the view's favourites list (the calculators' favourites editor keeps its
+// own copy).
+struct FavouriteEntry {
+    FavouriteEntry() = default;  // empty key; the flag is set by whoever adds it
+    std::string key;
+    std::int32_t flag = 0;  // non-zero: offered among the favourites
+};
+
 struct SettingsValues {
     std::int32_t updateCheck = 0;
     std::int32_t startPage = 1;  // 1 shows the start page at the next start, 0 does not

@@ -18,6 +18,7 @@
 #include "platform/dc.h"
 #include "platform/gdi.h"
 #include "platform/picture.h"
+#include "platform/settings.h"
 
 namespace ralvik {
 
@@ -131,13 +132,6 @@ struct DatabaseBlock {
     int selected = -1;  // record shown by the handbook pages; for transistors, diodes, zeners and
                         // varicaps also the record index the identification screens set
     std::string version;
-};
-
-// One calculator of the favourites list.
-struct FavouriteEntry {
-    FavouriteEntry() = default;  // empty key; the flag is set by whoever adds it
-    std::string key;
-    std::int32_t flag = 0;  // non-zero: offered among the favourites
 };
 
 class CRalvikView {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/rpics/gifwriter.h"
+#include "gifwriter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/toolbars.h"
 #include "view/qt/viewwidget.h"
 #include "platform/notifier.h"
-#include "viewgui/datafolder.h"
+#include "view/gui/datafolder.h"
 #include <QTest>
 #include "platform/menu.h"
 #include "platform/picture.h"

@@ -23,7 +23,7 @@
 #include "view/qt/paramsheet.h"
 #include "view/ralvikview.h"
 #include "view/qt/viewwidget.h"
-#include "viewgui/datafolder.h"
+#include "view/gui/datafolder.h"
 
 using namespace ralvik;
 
