@@ -2,10 +2,14 @@
 // images, separators, mnemonics, and the window's border and shadow.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "platform/picture.h"
 #include "platform/recording_dc.h"
-#include "test_env.h"
 #include "ui/draw.h"
 #include "ui/menuxp.h"
 
@@ -320,8 +324,12 @@ TEST(MenuXP, ShadowFadesFromTheMenuOutwards) {
 class MenuXPImages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The strip file must exist (the staged one); what it decodes to is the fake below.
-        platform::SetProgramFolder(ralvik_test::DataDir());
+        // The strip file must exist: an empty one in a folder of the suite's own (the staged
+        // pictures exist only where the Qt build drew them); what it decodes to is the fake below.
+        Folder() = std::filesystem::temp_directory_path() / ("ralvik-menuxp-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Folder() / "Res");
+        std::ofstream(Folder() / "Res" / "128.bmp") << "";
+        platform::SetProgramFolder(Folder().string());
         platform::SetPictureDecoder([](const std::string& path) -> platform::PicturePtr {
             if (path.find("128.bmp") == std::string::npos) return nullptr;
             auto pic = std::make_shared<platform::Picture>();
@@ -334,7 +342,16 @@ protected:
             return pic;
         });
     }
-    static void TearDownTestSuite() { platform::SetPictureDecoder(nullptr); }
+    static void TearDownTestSuite() {
+        platform::SetPictureDecoder(nullptr);
+        platform::SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    }
+    static std::filesystem::path& Folder() {
+        static std::filesystem::path folder;
+        return folder;
+    }
 };
 
 TEST_F(MenuXPImages, ImageIsDrawnLiftedSilhouettedOrInTheCheckBox) {
