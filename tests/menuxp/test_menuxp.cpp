@@ -198,6 +198,25 @@ TEST(MenuXP, SubmenuItemGetsTheArrowInTheRightGap) {
     EXPECT_EQ(lines, 4);
 }
 
+// The arrow of an item with a submenu keeps 12 pixels from its caption column, as the shortcut
+// keeps from the right edge, also for the widest caption of a popup.
+TEST(MenuXP, SubmenuArrowKeepsTheShortcutGapFromTheCaption) {
+    RecordingDC dc;
+    GdiFontSelect font(dc, DEFAULT_GUI_FONT);
+    CMenuItemXP sub = Item("Позначення напівпровідникових приладів");
+    sub.submenu = true;
+    const std::vector<CMenuItemXP> items{Item("Параметри"), sub};
+    const auto data = LayoutPopup(dc, items);
+    const int width = std::max(MeasurePopupItem(items[0], data[0]).cx, MeasurePopupItem(items[1], data[1]).cx);
+    EXPECT_EQ(MeasurePopupItem(items[0], data[0]), MeasureMenuItem(data[0])) << "no room for an arrow it lacks";
+    items[1].PaintMenuItem(dc, CRect(0, 0, width, 20), false, false, false, false, false);
+    int arrowLeft = width;
+    for (const auto& s : dc.shapes())
+        if (s.kind == RecordedShape::Line) arrowLeft = std::min(arrowLeft, s.rect.left);
+    ASSERT_LT(arrowLeft, width);
+    EXPECT_GE(arrowLeft - (kMenuCaptionLeft + items[1].GetCaptionWidth(dc)), kMenuShortcutRightGap);
+}
+
 TEST(MenuXP, CheckedItemsWithoutImage) {
     for (bool selected : {false, true}) {
         SCOPED_TRACE(selected);
