@@ -1,6 +1,9 @@
 // The merge of a chosen database file into the program's own database (see merge.h).
 #include "handbook/merge.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/notices.h"
@@ -294,19 +297,25 @@ DanReadResult CDatabaseMerge::ReadMergeSource(const std::string& path) {
     return result;
 }
 
-void CDatabaseMerge::CopyPicture(const MergePicture& picture) const {
+void CDatabaseMerge::CopyPicture(const MergePicture& picture) {
     if (picture.name.empty()) return;
     const std::string fileName = picture.name + ".gif";
-    // The name comes from the other installation's file: only a plain name inside its folder.
+    // The name comes from the other installation's file: only a plain name inside its folder. A
+    // name that would leave it is refused, as any other file outside the picture folders.
     if (!platform::IsSafeFileName(fileName)) return;
     const std::string& ownFolder = m_ownPictures[static_cast<std::size_t>(picture.folder)];
     // An own picture of that name (in any letter case, as the pictures are looked up) stays.
     if (platform::ResolveInFolder(ownFolder, fileName)) return;
+    // A picture the other installation does not have either brings nothing.
     const auto source = platform::ResolveInFolder(m_sourcePictures[static_cast<std::size_t>(picture.folder)], fileName);
     if (!source) return;
     const auto bytes = platform::ReadFileBytes(*source, kMaxPictureBytes);
-    if (!bytes) return;
-    platform::SaveFileAtomic(platform::JoinPath(ownFolder, fileName), *bytes);
+    std::string error;
+    if (bytes && platform::SaveFileAtomic(platform::JoinPath(ownFolder, fileName), *bytes, &error)) return;
+    const std::string shown = std::string(kMergePictureFolderNames[picture.folder]) + "/" + fileName;
+    if (!error.empty()) std::fprintf(stderr, "ralvik: %s: %s\n", shown.c_str(), error.c_str());
+    if (std::find(m_uncopiedPictures.begin(), m_uncopiedPictures.end(), shown) == m_uncopiedPictures.end())
+        m_uncopiedPictures.push_back(shown);
 }
 
 template <class Record>
@@ -347,9 +356,20 @@ void CDatabaseMerge::MergeBase() {
     }
 }
 
+void CDatabaseMerge::ReportUncopiedPictures() const {
+    if (m_uncopiedPictures.empty()) return;
+    // One notice for the whole merge; a long list is cut after the first names.
+    constexpr std::size_t kShown = 12;
+    std::string text = platform::NoticeText("PICTURES_NOT_COPIED");
+    for (std::size_t i = 0; i < m_uncopiedPictures.size() && i < kShown; ++i) text += "\n" + m_uncopiedPictures[i];
+    if (m_uncopiedPictures.size() > kShown) text += "\n(+" + std::to_string(m_uncopiedPictures.size() - kShown) + ")";
+    platform::MessageBox(text, kNoticeCaption, platform::MB_ICONWARNING);
+}
+
 int CDatabaseMerge::MergeChosen() {
     m_addedFlag = 0;
     m_saveReported = false;
+    m_uncopiedPictures.clear();
     // The order of the comparisons is that of the command; each tag names one database.
     const std::string& t = m_chosenTag;
     if (t == "SPECIFIC_DAN_VAR") MergeBase<VaricapRecord>();
@@ -364,6 +384,7 @@ int CDatabaseMerge::MergeChosen() {
     else if (t == "SPECIFIC_DAN_STAB") MergeBase<ZenerRecord>();
     else if (t == "SPECIFIC_DAN_TRANZ") MergeBase<TransistorRecord>();
     else if (t == "SPECIFIC_DAN_FOTOALEM") MergeBase<PhotoElementRecord>();
+    ReportUncopiedPictures();
     return m_addedFlag;
 }
 

@@ -107,6 +107,8 @@ public:
     const std::string& sourceFolder() const { return m_sourceFolder; }
     const std::array<std::string, 4>& sourcePictureFolders() const { return m_sourcePictures; }
     const std::array<std::string, 4>& ownPictureFolders() const { return m_ownPictures; }
+    // The pictures ("Folder/name.gif") the last merge could not copy; it reports them once at its end.
+    const std::vector<std::string>& uncopiedPictures() const { return m_uncopiedPictures; }
     template <class Record> std::vector<std::unique_ptr<Record>>& TempList() {
         return std::get<std::vector<std::unique_ptr<Record>>>(m_temp);
     }
@@ -115,7 +117,10 @@ private:
     template <class Record> DanDatabase<Record>& Own();
     template <class Record> void AddToStore(std::unique_ptr<Record> record);
     int& CountOf(DanKind kind);
-    void CopyPicture(const MergePicture& picture) const;
+    // Copies one picture into its own folder; one that exists there but cannot be read, or cannot
+    // be written here (no such own folder, a full disk), is noted for the merge's report.
+    void CopyPicture(const MergePicture& picture);
+    void ReportUncopiedPictures() const;
 
     CRecordStore& m_store;
     int m_addedFlag = 0;
@@ -136,6 +141,7 @@ private:
         m_temp;
     DanHeader m_sourceHeader;
     bool m_saveReported = false;
+    std::vector<std::string> m_uncopiedPictures;
 };
 
 }  // namespace ralvik

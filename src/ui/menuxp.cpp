@@ -66,6 +66,12 @@ CSize MeasureMenuItem(std::uint32_t itemData) {
     return {caption + static_cast<int>((itemData >> 8) & 0xFF) + 42, height};
 }
 
+platform::CSize MeasurePopupItem(const CMenuItemXP& item, std::uint32_t itemData) {
+    platform::CSize size = MeasureMenuItem(itemData);
+    if (item.submenu && !item.IsSeparator() && (itemData & 0xFF) != 0) size.cx += kMenuSubmenuExtraWidth;
+    return size;
+}
+
 // ShadeColour of the fixed inputs; the results are listed in the header.
 COLORREF MenuHighlightColour(bool disabled) {
     return disabled ? ShadeColour(RGB(255, 0, 0), 73, 0) : ShadeColour(RGB(0, 255, 0), 70, -57);
@@ -161,7 +167,7 @@ void DrawCheckMark(CDC& dc, int left, int top, int right, int bottom) {
 // wide and 7 high in the current pen, in the 12 pixels right of the columns.
 void DrawSubmenuArrow(CDC& dc, const CRect& r) {
     const int cy = (r.top + r.bottom) / 2;
-    const int x = r.right - 10;
+    const int x = r.right - kMenuSubmenuArrowLeft;
     for (int i = 0; i < 4; ++i) {
         dc.MoveTo(x + i, cy - 3 + i);
         dc.LineTo(x + i, cy + 4 - i);

@@ -67,6 +67,12 @@ COLORREF MenuCheckColour(bool disabled, bool selected);
 inline constexpr int kMenuBandRight = 22;     // the band ends at this x of the menu's client area
 inline constexpr int kMenuCaptionLeft = 30;
 inline constexpr int kMenuShortcutRightGap = 12;
+// The submenu arrow starts this far left of the item's right edge (it is 4 pixels wide).
+inline constexpr int kMenuSubmenuArrowLeft = 10;
+// The widths above leave the arrow 2 pixels after the caption column, touching the widest
+// caption. An item with a submenu is therefore wider by 10 pixels, so that 12 pixels (the gap
+// kept after the shortcut column) lie between its caption column and its arrow.
+inline constexpr int kMenuSubmenuExtraWidth = 10;
 
 // A snapshot of one popup item.
 class CMenuItemXP {
@@ -79,6 +85,7 @@ public:
     bool isDefault = false;
     bool submenu = false;  // the system's arrow is drawn at the right
     CImgDesc image{0, -1};
+
 
     int GetCaption(std::string& out) const;
     int GetShortcut(std::string& out) const;
@@ -96,6 +103,9 @@ public:
     bool PaintMenuItem(platform::CDC& dc, const platform::CRect& r, bool selected, bool menuBarItem,
                        bool hotTracked, bool inactive, bool noAccel) const;
 };
+
+// The size of one popup item from its data, with the room for the submenu arrow when it has one.
+platform::CSize MeasurePopupItem(const CMenuItemXP& item, std::uint32_t itemData);
 
 // The item data of every item of a popup, measured with DEFAULT_GUI_FONT on dc: every ordinary
 // item is as wide as the widest caption plus the widest shortcut.

@@ -205,7 +205,10 @@ QImage Inductor0805Drawing() {
     p.setPen(Black);
     HorizontalDimension(p, x0, x1, yt, yt - 16, QStringLiteral("2.00+0.2"));
     VerticalDimension(p, yt, yb, x1, x1 + 20, QStringLiteral("1.25+0.2"));
-    HorizontalDimension(p, x0, x0 + term, yb, yb + 26, QStringLiteral("0.40+0.2"));
+    // The terminal is narrower than its label: the label stands beside the dimension line, clear
+    // of the extension lines.
+    HorizontalDimension(p, x0, x0 + term, yb, yb + 26, QString());
+    Text(p, x0 + term + 5, yb + 26, QStringLiteral("0.40+0.2"), Qt::AlignLeft | Qt::AlignVCenter);
 
     // Side view: the ceramic base, the winding above it, the terminals at the ends.
     const double sb = 240, st = sb - 1.20 * s, base = 0.5 * s;

@@ -162,7 +162,7 @@ QSize MenuStyleXP::sizeFromContents(ContentsType type, const QStyleOption* optio
     platform::CDC& dc = MeasuringDC();
     const CMenuItemXP item = ItemFromOption(*menuOption, widget);
     const std::uint32_t data = LayoutPopup(dc, {item}).front();
-    const platform::CSize s = MeasureMenuItem(item.IsSeparator() ? data : (data & 0xFFFF00FFu));
+    const platform::CSize s = MeasurePopupItem(item, item.IsSeparator() ? data : (data & 0xFFFF00FFu));
     return {s.cx, s.cy};
 }
 

@@ -1,12 +1,15 @@
 // Merging a folder of .dan files written with the project's writer into a program folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
 #include "handbook/merge.h"
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 
 using namespace ralvik;
@@ -194,6 +197,45 @@ TEST_F(MergeFolders, AddsNewRecordsSkipsDuplicatesAndCopiesPictures) {
     int found = 0;
     for (const auto& e : store.Index()) found += e.name == "2N3904" && e.tag == "TRANZ";
     EXPECT_EQ(found, 1);
+}
+
+// A picture that cannot be copied (no own Time folder, a folder in place of the picture) is
+// named in one notice at the end of the merge; the records are merged all the same.
+TEST_F(MergeFolders, PicturesThatCannotBeCopiedAreReported) {
+    std::vector<std::unique_ptr<MicrocircuitRecord>> old;
+    for (const char* name : {"К155ЛА3", "К155ЛА4"}) {
+        auto r = std::make_unique<MicrocircuitRecord>();
+        r->texts[0] = name;
+        r->texts[3] = "MS_KSC";
+        r->texts[4] = "DIP-14";
+        r->texts[41] = std::string("t_") + (name[std::strlen(name) - 1] == '3' ? "la3" : "la4");
+        old.push_back(std::move(r));
+    }
+    Put(root / "old" / "Base" / "Ms.dan", Dan("RVK35", std::move(old)));
+    PutText(root / "old" / "Time" / "t_la3.gif", "GIF89a-la3");
+    PutText(root / "old" / "Time" / "t_la4.gif", "GIF89a-la4");
+    PutText(root / "old" / "Korpus" / "DIP-14.gif", "GIF89a-dip14");
+    fs::remove_all(root / "own" / "Time");
+    fs::create_directories(root / "own" / "Korpus" / "DIP-14.gif" / "keep");  // a folder in its place
+
+    EXPECT_EQ(Merge("SPECIFIC_DAN_MS", root / "old" / "Base" / "Ms.dan"), 1);
+    EXPECT_EQ(store.GetMsCount(), 2);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0].icon, platform::MB_ICONWARNING);
+    EXPECT_EQ(notes.messages[0].text, platform::NoticeText("PICTURES_NOT_COPIED") +
+                                          "\nTime/t_la3.gif\nKorpus/DIP-14.gif\nTime/t_la4.gif");
+    EXPECT_TRUE(fs::exists(root / "own" / "Korpus" / "DIP-14.gif" / "keep"));
+
+}
+
+// Every picture folder that the merge copies into and the pages read stands in the staged data
+// folder, an empty one too: a merged delay diagram has its Time folder.
+TEST(ShippedFolders, EveryPictureFolderIsShipped) {
+    const char* data = std::getenv("RALVIK_DATA");
+    ASSERT_TRUE(data && *data);
+    for (const char* folder : kMergePictureFolderNames)
+        EXPECT_TRUE(fs::is_directory(fs::path(data) / folder)) << folder;
+    for (const char* folder : {"Graf", "Res"}) EXPECT_TRUE(fs::is_directory(fs::path(data) / folder)) << folder;
 }
 
 TEST_F(MergeFolders, OwnFileAddsNothingAndIsNotWritten) {

@@ -51,6 +51,21 @@ TEST(ReferencePictures, DrawingsStayInsideTheirEdges) {
     }
 }
 
+// In the 0805 drawing the terminal's width (0.40 mm, 28 pixels from x 60, under the top view that
+// ends at y 121) is narrower than its label: the label stands beside the dimension line (y 147),
+// and the room between the two extension lines above it holds no ink.
+TEST(ReferencePictures, NarrowDimensionLabelStaysClearOfItsLines) {
+    const QImage drawing = Load(341);
+    ASSERT_FALSE(drawing.isNull());
+    for (int y = 124; y <= 144; ++y)
+        for (int x = 63; x <= 85; ++x) ASSERT_EQ(drawing.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    // The label is still there, right of the second extension line.
+    int ink = 0;
+    for (int y = 138; y <= 156; ++y)
+        for (int x = 92; x <= 150; ++x) ink += drawing.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(ink, 20);
+}
+
 TEST(ReferencePictures, NotchFilterMarkingPointAtTheUpperLeft) {
     // The band writes "Метка" beside the outline's upper left corner: the red point is there.
     const QImage outline = Load(361);

@@ -2,10 +2,14 @@
 // images, separators, mnemonics, and the window's border and shadow.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "platform/picture.h"
 #include "platform/recording_dc.h"
-#include "test_env.h"
 #include "ui/draw.h"
 #include "ui/menuxp.h"
 
@@ -194,6 +198,25 @@ TEST(MenuXP, SubmenuItemGetsTheArrowInTheRightGap) {
     EXPECT_EQ(lines, 4);
 }
 
+// The arrow of an item with a submenu keeps 12 pixels from its caption column, as the shortcut
+// keeps from the right edge, also for the widest caption of a popup.
+TEST(MenuXP, SubmenuArrowKeepsTheShortcutGapFromTheCaption) {
+    RecordingDC dc;
+    GdiFontSelect font(dc, DEFAULT_GUI_FONT);
+    CMenuItemXP sub = Item("Позначення напівпровідникових приладів");
+    sub.submenu = true;
+    const std::vector<CMenuItemXP> items{Item("Параметри"), sub};
+    const auto data = LayoutPopup(dc, items);
+    const int width = std::max(MeasurePopupItem(items[0], data[0]).cx, MeasurePopupItem(items[1], data[1]).cx);
+    EXPECT_EQ(MeasurePopupItem(items[0], data[0]), MeasureMenuItem(data[0])) << "no room for an arrow it lacks";
+    items[1].PaintMenuItem(dc, CRect(0, 0, width, 20), false, false, false, false, false);
+    int arrowLeft = width;
+    for (const auto& s : dc.shapes())
+        if (s.kind == RecordedShape::Line) arrowLeft = std::min(arrowLeft, s.rect.left);
+    ASSERT_LT(arrowLeft, width);
+    EXPECT_GE(arrowLeft - (kMenuCaptionLeft + items[1].GetCaptionWidth(dc)), kMenuShortcutRightGap);
+}
+
 TEST(MenuXP, CheckedItemsWithoutImage) {
     for (bool selected : {false, true}) {
         SCOPED_TRACE(selected);
@@ -320,8 +343,12 @@ TEST(MenuXP, ShadowFadesFromTheMenuOutwards) {
 class MenuXPImages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The strip file must exist (the staged one); what it decodes to is the fake below.
-        platform::SetProgramFolder(ralvik_test::DataDir());
+        // The strip file must exist: an empty one in a folder of the suite's own (the staged
+        // pictures exist only where the Qt build drew them); what it decodes to is the fake below.
+        Folder() = std::filesystem::temp_directory_path() / ("ralvik-menuxp-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Folder() / "Res");
+        std::ofstream(Folder() / "Res" / "128.bmp") << "";
+        platform::SetProgramFolder(Folder().string());
         platform::SetPictureDecoder([](const std::string& path) -> platform::PicturePtr {
             if (path.find("128.bmp") == std::string::npos) return nullptr;
             auto pic = std::make_shared<platform::Picture>();
@@ -334,7 +361,16 @@ protected:
             return pic;
         });
     }
-    static void TearDownTestSuite() { platform::SetPictureDecoder(nullptr); }
+    static void TearDownTestSuite() {
+        platform::SetPictureDecoder(nullptr);
+        platform::SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    }
+    static std::filesystem::path& Folder() {
+        static std::filesystem::path folder;
+        return folder;
+    }
 };
 
 TEST_F(MenuXPImages, ImageIsDrawnLiftedSilhouettedOrInTheCheckBox) {
