@@ -1,7 +1,9 @@
 // The update check's logic: server and proxy choice, the update file, the notice.
 #include "view/updatecheck.h"
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
 #include <cstdlib>
 
 #include "i18n/langfile.h"
@@ -144,27 +146,50 @@ std::string UpdateNoticeText(const UpdateTexts& t, const UpdateInfo& info) {
 UpdateTransport* GetUpdateTransport() { return g_transport; }
 void SetUpdateTransport(UpdateTransport* transport) { g_transport = transport; }
 
-UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input, const platform::UserStore& store,
-                             UpdateTransport& transport) {
+std::optional<UpdateJob> PrepareUpdateCheck(const UpdateCheckInput& input, const platform::UserStore& store) {
     // No server configured: the check has nowhere to ask and says nothing.
     const auto server = ReadUpdateServer(store);
-    if (!server) return UpdateOutcome::NoServer;
+    if (!server) return std::nullopt;
+    UpdateJob job;
+    job.server = *server;
+    job.proxySwitch = input.proxySwitch;
+    job.request.url = UpdateUrl(*server);
+    job.request.proxy = ChooseProxy(input.proxySwitch, input.proxyHost, input.proxyPort);
+    return job;
+}
 
+UpdateFetch FetchUpdate(UpdateJob job, UpdateTransport& transport) {
+    using Clock = std::chrono::steady_clock;
+    job.deadline = Clock::now() + std::chrono::milliseconds(kUpdateHttpTimeoutMs);
+    auto left = [&] {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(job.deadline - Clock::now()).count();
+        return static_cast<int>(ms < 0 ? 0 : ms);
+    };
+    UpdateFetch fetch;
+    fetch.namedProxy = job.request.proxy.named;
     // Only the direct path tests the server with an echo first. Where this process may not send
     // ICMP at all, the test is skipped rather than failing every check.
-    if (input.proxySwitch == 0 &&
-        transport.EchoHost(server->host, kUpdateEchoTimeoutMs) == UpdateTransport::Echo::NoAnswer)
-        return UpdateOutcome::NoEcho;
+    if (job.proxySwitch == 0 &&
+        transport.EchoHost(job.server.host, std::min(kUpdateEchoTimeoutMs, left())) == UpdateTransport::Echo::NoAnswer)
+        return fetch;
+    fetch.stage = UpdateFetch::Stage::Answered;
+    // The request gets what is left of the check's time.
+    job.request.timeoutMs = left();
+    if (job.request.timeoutMs <= 0) {
+        fetch.http.outcome = HttpResult::Outcome::TimedOut;
+        return fetch;
+    }
+    fetch.http = transport.Get(job.request);
+    return fetch;
+}
 
-    HttpRequest request;
-    request.url = UpdateUrl(*server);
-    request.proxy = ChooseProxy(input.proxySwitch, input.proxyHost, input.proxyPort);
-    const HttpResult result = transport.Get(request);
-    const UpdateTexts texts = LoadUpdateTexts(input.languagePath);
-
+UpdateOutcome ReportUpdate(const UpdateFetch& fetch, const std::string& languagePath) {
+    if (fetch.stage == UpdateFetch::Stage::NoEcho) return UpdateOutcome::NoEcho;
+    const HttpResult& result = fetch.http;
+    const UpdateTexts texts = LoadUpdateTexts(languagePath);
     if (result.outcome != HttpResult::Outcome::Ok || result.status != 200) {
         // Through a named proxy a failure stays silent; the direct path says so.
-        if (!request.proxy.named) platform::MessageBox(texts.noConnection, texts.attention, platform::MB_ICONINFORMATION);
+        if (!fetch.namedProxy) platform::MessageBox(texts.noConnection, texts.attention, platform::MB_ICONINFORMATION);
         return UpdateOutcome::ConnectFailed;
     }
     const auto info = ParseUpdateFile(result.body);
@@ -174,10 +199,28 @@ UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input, const platform::User
     return UpdateOutcome::NewerShown;
 }
 
+UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input, const platform::UserStore& store,
+                             UpdateTransport& transport) {
+    const auto job = PrepareUpdateCheck(input, store);
+    if (!job) return UpdateOutcome::NoServer;
+    return ReportUpdate(FetchUpdate(*job, transport), input.languagePath);
+}
+
 UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input) {
     UpdateTransport* transport = GetUpdateTransport();
     if (!transport) return UpdateOutcome::NoServer;
     return RunUpdateCheck(input, platform::GetUserStore(), *transport);
+}
+
+bool StartUpdateCheck(const UpdateCheckInput& input) {
+    UpdateTransport* transport = GetUpdateTransport();
+    if (!transport) return false;
+    const auto job = PrepareUpdateCheck(input, platform::GetUserStore());
+    if (!job) return false;
+    auto fetch = std::make_shared<UpdateFetch>();
+    transport->RunInBackground([fetch, job = *job, transport] { *fetch = FetchUpdate(job, *transport); },
+                               [fetch, languagePath = input.languagePath] { ReportUpdate(*fetch, languagePath); });
+    return true;
 }
 
 }  // namespace ralvik

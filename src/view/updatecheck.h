@@ -4,8 +4,10 @@
 // notice) is plain C++ here. The network itself (an ICMP echo and one HTTP GET) is reached through
 // an UpdateTransport that the windowing layer installs; without one the check does nothing.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,9 +20,10 @@ namespace ralvik {
 inline constexpr std::int32_t kUpdateCurrentVersion = 96;
 // Where the server publishes the update file.
 inline constexpr const char* kUpdateFilePath = "/InfoUpdate/InfoVer.dan";
-// The HTTP request must finish within this time, connection included (milliseconds).
+// The whole check, echo test, connection, headers and body, ends within this time from its start
+// (milliseconds): one deadline for all of it.
 inline constexpr int kUpdateHttpTimeoutMs = 3000;
-// The echo test waits this long for its answer (milliseconds).
+// The echo test waits this long for its answer at most (milliseconds), within the deadline.
 inline constexpr int kUpdateEchoTimeoutMs = 1000;
 // The update file is two small fields; a longer body is not an update file.
 inline constexpr std::size_t kUpdateBodyCap = 64 * 1024;
@@ -103,6 +106,14 @@ public:
     virtual Echo EchoHost(const std::string& host, int timeoutMs) = 0;
     // One HTTP GET, run to completion within request.timeoutMs, body at most request.bodyCap.
     virtual HttpResult Get(const HttpRequest& request) = 0;
+    // Runs work away from the user interface and then, back on the user interface's thread,
+    // then. By default both run at once, one after the other (tests, programs without an event
+    // loop); the windowing layer runs work on a thread of its own so that the window never
+    // waits for the network.
+    virtual void RunInBackground(std::function<void()> work, std::function<void()> then) {
+        work();
+        then();
+    }
 };
 
 // The transport the check uses (nullptr: none installed, the check does nothing).
@@ -125,11 +136,34 @@ struct UpdateCheckInput {
     std::string languagePath;  // for the texts
 };
 
-// The check: echo test on the direct path, HTTP GET, notice or failure message (through the
-// notifier). The caller runs it only when the settings' update-check switch is on.
+// The check in its three steps. Prepare reads the server from the store (nullopt: no server);
+// Fetch does the network part against one deadline and touches nothing else, so it may run on
+// any thread; Report shows the notice or the failure message through the notifier (user
+// interface thread).
+struct UpdateJob {
+    UpdateServer server;
+    HttpRequest request;
+    int proxySwitch = 0;
+    std::chrono::steady_clock::time_point deadline;  // set by FetchUpdate when it starts
+};
+struct UpdateFetch {
+    enum class Stage { NoEcho, Answered } stage = Stage::NoEcho;
+    bool namedProxy = false;
+    HttpResult http;
+};
+std::optional<UpdateJob> PrepareUpdateCheck(const UpdateCheckInput& input, const platform::UserStore& store);
+UpdateFetch FetchUpdate(UpdateJob job, UpdateTransport& transport);
+UpdateOutcome ReportUpdate(const UpdateFetch& fetch, const std::string& languagePath);
+
+// The check at once: echo test on the direct path, HTTP GET, notice or failure message (through
+// the notifier). The caller runs it only when the settings' update-check switch is on.
 UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input, const platform::UserStore& store,
                              UpdateTransport& transport);
 // The same with the process-wide store and the installed transport; NoServer without a transport.
 UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input);
+// The check as the start runs it: prepared here, fetched through the installed transport's
+// RunInBackground, reported when the answer is in. Returns at once; false when nothing was
+// started (no transport or no server).
+bool StartUpdateCheck(const UpdateCheckInput& input);
 
 }  // namespace ralvik

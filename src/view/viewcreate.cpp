@@ -19,8 +19,9 @@ int CRalvikView::OnCreate(platform::CDC& windowDC) {
     ReadSettings();
     m_startCheckButton.state = m_startPageSwitch == 1 ? kCheckOn : kCheckOff;
     // The update check asks the server from the per-user store, through the transport the
-    // windowing layer installed; its outcome does not change the start.
-    if (m_updateCheckSwitch != 0) RunUpdateCheck({m_proxySwitch, m_proxyHost, m_proxyPort, m_language.path});
+    // windowing layer installed. The start does not wait for it: its notice comes when the
+    // answer does, and its outcome changes nothing here.
+    if (m_updateCheckSwitch != 0) StartUpdateCheck({m_proxySwitch, m_proxyHost, m_proxyPort, m_language.path});
     return 0;
 }
 

@@ -1,18 +1,20 @@
 #include "view/qt/updatecheck_qt.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
+#include <QCoreApplication>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
+#include "view/httpget.h"
 #include "view/icmpecho.h"
 
 namespace ralvik {
+
+QtUpdateTransport::QtUpdateTransport() = default;
+
+QtUpdateTransport::~QtUpdateTransport() { Stop(); }
 
 UpdateTransport::Echo QtUpdateTransport::EchoHost(const std::string& host, int timeoutMs) {
     switch (SendIcmpEcho(host, timeoutMs)) {
@@ -24,74 +26,66 @@ UpdateTransport::Echo QtUpdateTransport::EchoHost(const std::string& host, int t
 }
 
 HttpResult QtUpdateTransport::Get(const HttpRequest& request) {
-    HttpResult result;
-    const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("http")) return result;
-
-    QNetworkAccessManager manager;
+    HttpGetRequest get;
+    get.url = request.url;
+    get.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeoutMs);
+    get.bodyCap = request.bodyCap;
+    get.cancel = &m_cancel;
     if (request.proxy.named) {
         bool portOk = false;
         const uint port = QString::fromStdString(request.proxy.port).trimmed().toUInt(&portOk);
         const QString host = QString::fromStdString(request.proxy.host).trimmed();
-        if (!portOk || port < 1 || port > 65535 || host.isEmpty()) return result;
-        manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, static_cast<quint16>(port)));
+        if (!portOk || port < 1 || port > 65535 || host.isEmpty()) return {};
+        get.proxyHost = host.toStdString();
+        get.proxyPort = static_cast<std::uint16_t>(port);
     } else {
-        // The system's own internet access: whatever proxy its configuration names, else none.
-        const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
-        manager.setProxy(proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first());
+        // The system's own internet access: the HTTP proxy its configuration names, else none.
+        const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
+        for (const QNetworkProxy& proxy : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)))
+            if (proxy.type() == QNetworkProxy::HttpProxy && !proxy.hostName().isEmpty() && proxy.port() != 0) {
+                get.proxyHost = proxy.hostName().toStdString();
+                get.proxyPort = proxy.port();
+                break;
+            }
     }
-
-    QNetworkRequest get(url);
-    get.setRawHeader("User-Agent", QByteArray());
-    // A redirect is an answer other than 200, not a licence to fetch from elsewhere.
-    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QNetworkReply* reply = manager.get(get);
-    QByteArray body;
-    bool tooLarge = false, timedOut = false;
-
-    auto takeData = [&] {
-        if (tooLarge) return;
-        const QByteArray chunk = reply->readAll();
-        if (static_cast<std::size_t>(body.size()) + static_cast<std::size_t>(chunk.size()) > request.bodyCap) {
-            tooLarge = true;
-            reply->abort();
-            return;
-        }
-        body += chunk;
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toULongLong() > request.bodyCap) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, takeData);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    timer.start(request.timeoutMs);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    timer.stop();
-    if (!tooLarge && !timedOut) takeData();
-
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLarge) result.outcome = HttpResult::Outcome::TooLarge;
-    else if (timedOut) result.outcome = HttpResult::Outcome::TimedOut;
-    else if (reply->error() != QNetworkReply::NoError) result.outcome = HttpResult::Outcome::Failed;
-    else {
-        result.outcome = HttpResult::Outcome::Ok;
-        result.body.assign(body.begin(), body.end());
+    const HttpGetResult got = HttpGet(get);
+    HttpResult result;
+    result.status = got.status;
+    result.body = got.body;
+    switch (got.outcome) {
+        case HttpGetResult::Outcome::Ok: result.outcome = HttpResult::Outcome::Ok; break;
+        case HttpGetResult::Outcome::Failed: result.outcome = HttpResult::Outcome::Failed; break;
+        case HttpGetResult::Outcome::TimedOut: result.outcome = HttpResult::Outcome::TimedOut; break;
+        case HttpGetResult::Outcome::TooLarge: result.outcome = HttpResult::Outcome::TooLarge; break;
     }
-    delete reply;
     return result;
+}
+
+void QtUpdateTransport::RunInBackground(std::function<void()> work, std::function<void()> then) {
+    if (m_thread.joinable()) m_thread.join();
+    if (!m_receiver) {
+        // Owned here, not by the application: it is deleted only after the thread is joined
+        // (Stop), so the thread never posts to a deleted object.
+        m_receiver = new QObject;
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, m_receiver, [this] { Stop(); });
+            QObject::connect(app, &QObject::destroyed, m_receiver, [this] { Stop(); });
+        }
+    }
+    m_cancel = false;
+    QObject* receiver = m_receiver;
+    // A report posted but not yet delivered when the receiver is deleted is dropped with it.
+    m_thread = std::thread([this, work = std::move(work), then = std::move(then), receiver] {
+        work();
+        if (!m_cancel) QMetaObject::invokeMethod(receiver, then, Qt::QueuedConnection);
+    });
+}
+
+void QtUpdateTransport::Stop() {
+    m_cancel = true;
+    if (m_thread.joinable()) m_thread.join();
+    delete m_receiver;
+    m_receiver = nullptr;
 }
 
 void InstallQtUpdateCheck() {

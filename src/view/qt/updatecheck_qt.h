@@ -1,14 +1,33 @@
-// The update check's network side in Qt: the echo through the ICMP helper, the HTTP GET through
-// QNetworkAccessManager run to completion in a local event loop.
+// The update check's network side for the Qt program: the echo through the ICMP helper, the GET
+// through the bounded HTTP client (with the system's proxy on the direct path), run on a thread
+// of its own so that the window appears and works while the server is asked.
 #pragma once
+#include <atomic>
+#include <thread>
+
 #include "view/updatecheck.h"
+
+class QObject;
 
 namespace ralvik {
 
 class QtUpdateTransport : public UpdateTransport {
 public:
+    QtUpdateTransport();
+    ~QtUpdateTransport() override;
     Echo EchoHost(const std::string& host, int timeoutMs) override;
     HttpResult Get(const HttpRequest& request) override;
+    // work on a thread; then on the thread of the application object, once its event loop
+    // runs. One check at a time: a second one waits for the first.
+    void RunInBackground(std::function<void()> work, std::function<void()> then) override;
+    // Gives up a running check and waits for its thread (at most a few tens of milliseconds);
+    // its report is not shown. Runs when the application quits.
+    void Stop();
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_cancel{false};
+    QObject* m_receiver = nullptr;  // lives on the application's thread
 };
 
 // Installs the process-wide Qt transport, so that view creation runs the check (call it once,

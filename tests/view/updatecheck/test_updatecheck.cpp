@@ -2,6 +2,9 @@
 // what the user is told for each reply.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +36,7 @@ struct ScriptedTransport : UpdateTransport {
     Echo EchoHost(const std::string& host, int timeoutMs) override {
         echoes.push_back(host);
         echoTimeout = timeoutMs;
+        if (echoTakesMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(echoTakesMs));
         return echo;
     }
     HttpResult Get(const HttpRequest& request) override {
@@ -40,6 +44,7 @@ struct ScriptedTransport : UpdateTransport {
         return reply;
     }
     Echo echo = Echo::Answered;
+    int echoTakesMs = 0;
     HttpResult reply;
     std::vector<std::string> echoes;
     int echoTimeout = 0;
@@ -197,7 +202,9 @@ TEST_F(UpdateCheck, DirectPathEchoesFirstAndShowsTheNotice) {
     ASSERT_EQ(transport.requests.size(), 1u);
     EXPECT_EQ(transport.requests[0].url, "http://updates.example:8080/InfoUpdate/InfoVer.dan");
     EXPECT_FALSE(transport.requests[0].proxy.named);
-    EXPECT_EQ(transport.requests[0].timeoutMs, 3000);
+    // The request gets what is left of the check's 3 s.
+    EXPECT_LE(transport.requests[0].timeoutMs, 3000);
+    EXPECT_GT(transport.requests[0].timeoutMs, 2500);
     EXPECT_EQ(transport.requests[0].bodyCap, 64u * 1024u);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].caption, "Обновление");
@@ -266,6 +273,17 @@ TEST_F(UpdateCheck, SilentForCurrentVersionAndBrokenFiles) {
     transport.reply = Ok(platform::Bytes(html.begin(), html.end()));
     EXPECT_EQ(Run(), UpdateOutcome::BadReply);
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The echo test and the request share one deadline: the time the echo took is the request's less.
+TEST_F(UpdateCheck, EchoAndRequestShareOneDeadline) {
+    SetServer("updates.example");
+    transport.reply = Ok(UpdateFile(96, "1"));
+    transport.echoTakesMs = 600;
+    EXPECT_EQ(Run(), UpdateOutcome::UpToDate);
+    ASSERT_EQ(transport.requests.size(), 1u);
+    EXPECT_LE(transport.requests[0].timeoutMs, kUpdateHttpTimeoutMs - 600);
+    EXPECT_GT(transport.requests[0].timeoutMs, 1500);
 }
 
 // View creation runs the check exactly when the settings' switch is on, and only with a host.

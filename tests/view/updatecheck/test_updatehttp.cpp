@@ -1,20 +1,20 @@
-// The Qt transport against a small HTTP server on 127.0.0.1 that the test runs itself: the update
-// file, a reply that never comes (time-out), bodies over the cap, an error status, the proxy
-// path; and the whole check over it. Nothing leaves the loopback interface.
+// The Qt transport against small HTTP servers on 127.0.0.1 that the test runs itself: the update
+// file, servers that never answer, drip, send endless headers or bodies, bodies over the cap, an
+// error status, a redirect, garbage, the proxy path; and the whole check over them. Nothing
+// leaves the loopback interface.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <cstdlib>
+#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <filesystem>
 
+#include "loopback_http.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 #include "platform/userstore.h"
@@ -35,93 +35,27 @@ QByteArray UpdateFileBytes(std::int32_t version, const std::string& size) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
 }
 
-// Answers every request the same way, chosen by mode. It closes itself after 20 s whatever
-// happens, so a failing test cannot leave it listening.
-class LoopbackServer : public QObject {
-public:
-    enum class Mode { File, Silent, Drip, LargeDeclared, LargeStreamed, NotFound, Redirect };
+using loopback::HttpServer;
+using Mode = HttpServer::Mode;
 
-    explicit LoopbackServer(Mode mode, QByteArray file = {}) : m_mode(mode), m_file(std::move(file)) {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { Accept(); });
-        m_stop.setSingleShot(true);
-        QObject::connect(&m_stop, &QTimer::timeout, this, [this] { Stop(); });
-        m_stop.start(20000);
-    }
-    ~LoopbackServer() override { Stop(); }
+std::string FileBody(std::int32_t version, const std::string& size) {
+    const QByteArray b = UpdateFileBytes(version, size);
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
 
-    quint16 port() const { return m_server.serverPort(); }
-    const QList<QByteArray>& requestLines() const { return m_requests; }
-
-private:
-    void Stop() {
-        m_server.close();
-        for (const QPointer<QTcpSocket>& s : m_sockets)
-            if (s) s->abort();
-    }
-    void Accept() {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            socket->setParent(this);
-            m_sockets.push_back(socket);
-            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
-        }
-    }
-    void Read(QTcpSocket* socket) {
-        QByteArray& buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        if (buffer.size() > 16384) return socket->abort();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0) return;
-        m_requests.push_back(buffer.left(buffer.indexOf("\r\n")));
-        buffer.clear();
-        Answer(socket);
-    }
-    void Answer(QTcpSocket* socket) {
-        switch (m_mode) {
-            case Mode::File:
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                              QByteArray::number(m_file.size()) + "\r\nConnection: close\r\n\r\n" + m_file);
-                socket->disconnectFromHost();
-                break;
-            case Mode::Silent:
-                break;
-            case Mode::Drip: {
-                // Headers at once, then one byte every 400 ms: each byte is on time, the whole is not.
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 64\r\nConnection: close\r\n\r\n");
-                auto* drip = new QTimer(socket);
-                QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
-                drip->start(400);
-                break;
-            }
-            case Mode::LargeDeclared:
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1048576\r\nConnection: close\r\n\r\n");
-                socket->write(QByteArray(1024, 'x'));
-                break;
-            case Mode::LargeStreamed:
-                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
-                socket->write(QByteArray(200 * 1024, 'x'));
-                socket->disconnectFromHost();
-                break;
-            case Mode::NotFound:
-                socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                socket->disconnectFromHost();
-                break;
-            case Mode::Redirect:
-                socket->write("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/x\r\nContent-Length: 0\r\n"
-                              "Connection: close\r\n\r\n");
-                socket->disconnectFromHost();
-                break;
-        }
-    }
-
-    Mode m_mode;
-    QByteArray m_file;
-    QTcpServer m_server;
-    QTimer m_stop;
-    QList<QPointer<QTcpSocket>> m_sockets;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    QList<QByteArray> m_requests;
-};
+// The process's peak resident memory (kB) since the last ResetPeakMemory.
+long PeakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear.flush());
+}
 
 class UpdateHttp : public ::testing::Test {
 protected:
@@ -131,7 +65,7 @@ protected:
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             ::unsetenv(name);
     }
-    HttpResult Get(const LoopbackServer& server) {
+    HttpResult Get(const HttpServer& server) {
         HttpRequest request;
         request.url = "http://127.0.0.1:" + std::to_string(server.port()) + "/InfoUpdate/InfoVer.dan";
         return transport.Get(request);
@@ -142,58 +76,102 @@ protected:
 }  // namespace
 
 TEST_F(UpdateHttp, FetchesTheUpdateFile) {
-    LoopbackServer server(LoopbackServer::Mode::File, UpdateFileBytes(97, "1,4 МБ"));
-    const HttpResult r = Get(server);
-    EXPECT_EQ(r.outcome, HttpResult::Outcome::Ok);
-    EXPECT_EQ(r.status, 200);
-    ASSERT_EQ(server.requestLines().size(), 1);
-    EXPECT_EQ(server.requestLines()[0], "GET /InfoUpdate/InfoVer.dan HTTP/1.1");
-    const auto info = ParseUpdateFile(r.body);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->version, 97);
-    EXPECT_EQ(info->sizeText, "1,4 МБ");
-}
-
-TEST_F(UpdateHttp, GivesUpAfterThreeSecondsInAll) {
-    for (auto mode : {LoopbackServer::Mode::Silent, LoopbackServer::Mode::Drip}) {
-        LoopbackServer server(mode);
-        QElapsedTimer clock;
-        clock.start();
+    for (Mode mode : {Mode::File, Mode::ChunkedFile}) {
+        HttpServer server(mode, FileBody(97, "1,4 МБ"));
         const HttpResult r = Get(server);
-        const qint64 elapsed = clock.elapsed();
-        EXPECT_EQ(r.outcome, HttpResult::Outcome::TimedOut);
-        // The limit itself is the request's own (3 s in all); here only: it does give up, and
-        // does not hang on a server that never finishes.
-        EXPECT_LT(elapsed, 30000);
+        EXPECT_EQ(r.outcome, HttpResult::Outcome::Ok);
+        EXPECT_EQ(r.status, 200);
+        ASSERT_EQ(server.requestLines().size(), 1u);
+        EXPECT_EQ(server.requestLines()[0], "GET /InfoUpdate/InfoVer.dan HTTP/1.1");
+        const auto info = ParseUpdateFile(r.body);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->version, 97);
+        EXPECT_EQ(info->sizeText, "1,4 МБ");
     }
 }
 
+// Hostile and broken servers: the whole check, echo test included, ends within its 3 s from its
+// start (a little slack for a loaded machine), with the outcome each deserves.
+TEST_F(UpdateHttp, EveryServerIsGivenUpWithinTheDeadline) {
+    const fs::path dir = fs::temp_directory_path() / ("ralvik-updbound-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    platform::UserStore store((dir / "registry.ini").string());
+    ASSERT_TRUE(store.CreateKey(platform::kSettingsKey));
+    store.WriteValue(platform::kSettingsKey, kUpdateHostValue, "127.0.0.1");
+    platform::RecordingNotifier notifier;
+    struct Case { Mode mode; UpdateOutcome outcome; HttpResult::Outcome http; };
+    const Case cases[] = {
+        {Mode::Silent, UpdateOutcome::ConnectFailed, HttpResult::Outcome::TimedOut},
+        {Mode::Drip, UpdateOutcome::ConnectFailed, HttpResult::Outcome::TimedOut},
+        {Mode::EndlessHeaders, UpdateOutcome::ConnectFailed, HttpResult::Outcome::Failed},
+        {Mode::EndlessChunked, UpdateOutcome::ConnectFailed, HttpResult::Outcome::TooLarge},
+        {Mode::HugeLength, UpdateOutcome::ConnectFailed, HttpResult::Outcome::TooLarge},
+        {Mode::Redirect, UpdateOutcome::ConnectFailed, HttpResult::Outcome::Ok},
+        {Mode::Garbage200, UpdateOutcome::BadReply, HttpResult::Outcome::Ok},
+        {Mode::NotHttp, UpdateOutcome::ConnectFailed, HttpResult::Outcome::Failed},
+    };
+    for (const auto& c : cases) {
+        HttpServer server(c.mode);
+        store.WriteValue(platform::kSettingsKey, kUpdatePortValue, std::to_string(server.port()));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(RunUpdateCheck({0, "", "", ""}, store, transport), c.outcome) << static_cast<int>(c.mode);
+        EXPECT_LE(clock.elapsed(), kUpdateHttpTimeoutMs + 300) << static_cast<int>(c.mode);
+        // The transport alone, with the same bound.
+        clock.restart();
+        EXPECT_EQ(Get(server).outcome, c.http) << static_cast<int>(c.mode);
+        EXPECT_LE(clock.elapsed(), kUpdateHttpTimeoutMs + 300) << static_cast<int>(c.mode);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 TEST_F(UpdateHttp, StopsAtTheBodyCap) {
-    for (auto mode : {LoopbackServer::Mode::LargeDeclared, LoopbackServer::Mode::LargeStreamed}) {
-        LoopbackServer server(mode);
+    for (auto mode : {Mode::HugeLength, Mode::Streamed200KB, Mode::EndlessChunked}) {
+        HttpServer server(mode);
         const HttpResult r = Get(server);
         EXPECT_EQ(r.outcome, HttpResult::Outcome::TooLarge);
         EXPECT_TRUE(r.body.empty());
     }
+    // A declared length over the cap is refused before its body is read.
+    HttpServer declared(Mode::HugeLength);
+    EXPECT_EQ(Get(declared).outcome, HttpResult::Outcome::TooLarge);
+    EXPECT_LT(declared.bodyBytesSent(), 16u << 20);
+}
+
+// A 100 MB chunked reply is read as it arrives and dropped once it passes 64 KiB: the peak
+// memory of the process stays within a few MB of what it was before the request.
+TEST_F(UpdateHttp, LargeChunkedReplyKeepsThePeakMemory) {
+    HttpServer server(Mode::Chunked100MB);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ResetPeakMemory());
+    const long before = PeakMemoryKb();
+    ASSERT_GT(before, 0);
+    const HttpResult r = Get(server);
+    const long after = PeakMemoryKb();
+    EXPECT_EQ(r.outcome, HttpResult::Outcome::TooLarge);
+    RecordProperty("peak_rise_kb", static_cast<int>(after - before));
+    EXPECT_LT(after - before, 4 * 1024) << "peak rose by " << (after - before) << " kB";
+    // The server was stopped long before its 100 MB: what it wrote is what the socket buffers held.
+    EXPECT_LT(server.bodyBytesSent(), 16u << 20);
 }
 
 TEST_F(UpdateHttp, ErrorStatusAndRedirectAreNotFollowed) {
-    LoopbackServer notFound(LoopbackServer::Mode::NotFound);
+    HttpServer notFound(Mode::NotFound);
     HttpResult r = Get(notFound);
-    EXPECT_NE(r.outcome, HttpResult::Outcome::Ok);
+    EXPECT_EQ(r.outcome, HttpResult::Outcome::Ok);
     EXPECT_EQ(r.status, 404);
-    LoopbackServer redirect(LoopbackServer::Mode::Redirect);
+    HttpServer redirect(Mode::Redirect);
     r = Get(redirect);
     EXPECT_EQ(r.status, 302);
-    EXPECT_EQ(redirect.requestLines().size(), 1);
+    EXPECT_EQ(redirect.requestLines().size(), 1u);
 }
 
 TEST_F(UpdateHttp, RefusedConnectionFails) {
-    quint16 closedPort = 0;
+    std::uint16_t closedPort = 0;
     {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        closedPort = probe.serverPort();
+        HttpServer probe(Mode::Silent);
+        closedPort = probe.port();
     }
     HttpRequest request;
     request.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/InfoUpdate/InfoVer.dan";
@@ -222,7 +200,7 @@ TEST_F(UpdateHttp, CheckShowsTheNoticeDirectAndThroughTheProxy) {
     ASSERT_TRUE(store.CreateKey(platform::kSettingsKey));
     platform::RecordingNotifier notifier;
 
-    LoopbackServer server(LoopbackServer::Mode::File, UpdateFileBytes(98, "900 КБ"));
+    HttpServer server(Mode::File, FileBody(98, "900 КБ"));
     store.WriteValue(platform::kSettingsKey, kUpdateHostValue, "127.0.0.1");
     store.WriteValue(platform::kSettingsKey, kUpdatePortValue, std::to_string(server.port()));
     EXPECT_EQ(RunUpdateCheck({0, "", "", ""}, store, transport), UpdateOutcome::NewerShown);
@@ -235,11 +213,11 @@ TEST_F(UpdateHttp, CheckShowsTheNoticeDirectAndThroughTheProxy) {
     store.WriteValue(platform::kSettingsKey, kUpdatePortValue, "9");
     EXPECT_EQ(RunUpdateCheck({1, "127.0.0.1", std::to_string(server.port()), ""}, store, transport),
               UpdateOutcome::NewerShown);
-    ASSERT_EQ(server.requestLines().size(), 2);
+    ASSERT_EQ(server.requestLines().size(), 2u);
     EXPECT_EQ(server.requestLines()[1], "GET http://127.0.0.1:9/InfoUpdate/InfoVer.dan HTTP/1.1");
 
     // A proxy that does not answer: nothing is said.
-    LoopbackServer silent(LoopbackServer::Mode::NotFound);
+    HttpServer silent(Mode::NotFound);
     notifier.messages.clear();
     EXPECT_EQ(RunUpdateCheck({1, "127.0.0.1", std::to_string(silent.port()), ""}, store, transport),
               UpdateOutcome::ConnectFailed);
