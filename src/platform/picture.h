@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/gdi.h"
 
@@ -28,7 +29,43 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // Decodes a file's bytes (GIF or BMP) into a picture; nullptr when it cannot.
 using PictureDecoder = std::function<PicturePtr(const std::string& path)>;
+// Installs the decoder of files. It also removes the decoder of bytes in memory, so that a
+// decoder installed alone (a test's) decodes every picture, the deferred ones too.
 void SetPictureDecoder(PictureDecoder decoder);
+
+// Decoding from bytes already in memory: name is the file name the bytes came from.
+using PictureMemoryDecoder = std::function<PicturePtr(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
+// The width and height a file's header gives, without decoding it; {0, 0} when it cannot be read.
+using PictureSizeProbe = std::function<std::pair<int, int>(const std::vector<std::uint8_t>& bytes)>;
+void SetPictureMemoryDecoder(PictureMemoryDecoder decoder, PictureSizeProbe probe);
+
+// A picture whose file has been read but not decoded: the bytes stay in memory until the
+// picture is first asked for, so a picture that no screen on view needs costs no decoding at
+// start and no pixels in memory, and a paint that needs it never reads a file. Its size comes
+// from the file's header. Limit: a file whose header reads but whose pixels do not decode has
+// that size and gives no picture.
+// Without a decoder of bytes (SetPictureDecoder alone) the picture is decoded when read.
+class DeferredPicture {
+public:
+    DeferredPicture(std::string name, std::vector<std::uint8_t> bytes);  // decoded on first Get
+    explicit DeferredPicture(PicturePtr decoded);                        // already decoded
+
+    // Decodes on the first call and keeps the result (the bytes are dropped); nullptr when
+    // the bytes do not decode.
+    const PicturePtr& Get() const;
+    bool IsDecoded() const { return m_decoded; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+private:
+    std::string m_name;
+    mutable std::vector<std::uint8_t> m_bytes;
+    mutable PicturePtr m_picture;
+    mutable bool m_decoded = false;
+    int m_width = 0;
+    int m_height = 0;
+};
+using DeferredPicturePtr = std::shared_ptr<const DeferredPicture>;
 
 // Loads name from folder: the name must be a plain file name (IsSafeFileName); the exact name
 // is tried first, then a case-insensitive match in that folder. nullptr when nothing loads
@@ -36,6 +73,9 @@ void SetPictureDecoder(PictureDecoder decoder);
 PicturePtr LoadPicture(const std::string& folder, const std::string& name);
 // Loads an exact path (no name checks: for paths the program builds itself).
 PicturePtr LoadPicturePath(const std::string& path);
+// Reads name from folder as LoadPicture finds it, to be decoded on first use; nullptr when no
+// file is found, or when its header cannot be read.
+DeferredPicturePtr ReadDeferredPicture(const std::string& folder, const std::string& name);
 
 // The resource bitmaps of the Windows program (buttons, arrows, dialog headers, toolbar
 // strips) are files of the data folder: Res/<id>.bmp, for example Res/338.bmp.

@@ -26,19 +26,24 @@ platform::PicturePtr CRalvikView::LoadGrafPicture(const std::string& fileName) {
 }
 
 platform::PicturePtr CRalvikView::Bitmap(int resourceId) const {
-    const auto it = m_bitmaps.find(resourceId);
-    return it == m_bitmaps.end() ? nullptr : it->second;
+    if (const auto it = m_bitmaps.find(resourceId); it != m_bitmaps.end()) return it->second;
+    const auto it = m_deferredBitmaps.find(resourceId);
+    return it == m_deferredBitmaps.end() ? nullptr : it->second->Get();
 }
 
 platform::PicturePtr CRalvikView::GrafPicture(const std::string& fileName) const {
-    const auto it = m_grafPictures.find(fileName);
-    return it == m_grafPictures.end() ? nullptr : it->second;
+    if (const auto it = m_grafPictures.find(fileName); it != m_grafPictures.end()) return it->second;
+    const auto it = m_deferredGrafPictures.find(fileName);
+    return it == m_deferredGrafPictures.end() ? nullptr : it->second->Get();
 }
 
 bool CRalvikView::PreCreateWindow() {
     EnsureLanguageKey();
     m_programFolder = platform::CurrentDirectory();
 
+    // The start page's bitmaps and the buttons are decoded now: the first paint draws them. The
+    // bitmaps without a size and the fixed pictures of Graf belong to screens not on view at
+    // start; they are read now and decoded when a paint first needs them.
     auto startBitmap = [this](StartBitmap& b, int id) { b.picture = LoadBitmapSize(id, b.height, b.width); };
     startBitmap(m_headerIcon, 386);
     startBitmap(m_logo, 130);
@@ -46,19 +51,23 @@ bool CRalvikView::PreCreateWindow() {
     startBitmap(m_newsTitleIcon, 364);
     startBitmap(m_newsBullet, 365);
 
-    int h = 0, w = 0;
-    for (int id : {221, 252, 199, 253, 200, 201, 202, 203, 228, 229, 263, 272}) LoadBitmapSize(id, h, w);
+    const std::string resFolder = platform::JoinPath(m_programFolder, "Res");
+    for (int id : {221, 252, 199, 253, 200, 201, 202, 203, 228, 229, 263, 272})
+        if (auto bitmap = platform::ReadDeferredPicture(resFolder, std::to_string(id) + ".bmp"))
+            m_deferredBitmaps[id] = std::move(bitmap);
 
-    auto graf = [this](const std::string& name) {
-        auto pic = LoadGrafPicture(name);
-        m_grafPictures[name] = pic;
+    const std::string grafFolder = platform::JoinPath(m_programFolder, "Graf");
+    auto graf = [&](const std::string& name) {
+        auto pic = platform::ReadDeferredPicture(grafFolder, name);
+        m_lastLoadResult = pic ? 0 : -1;
+        if (pic) m_deferredGrafPictures[name] = pic;
         return pic;
     };
     graf("Time.gif");
     auto titleParams = graf("Title_Parametrs.gif");
     auto tableParams = graf("Table_Parametrs.gif");
-    m_titleParamsHeight = titleParams ? titleParams->height : 0;
-    m_tableParamsHeight = tableParams ? tableParams->height : 0;
+    m_titleParamsHeight = titleParams ? titleParams->height() : 0;
+    m_tableParamsHeight = tableParams ? tableParams->height() : 0;
 
     // Bitmaps by button state: arrows and navigation buttons keep [state - 1] for states 1..3 and
     // [3] for the disabled state 0; the check box keeps states 0, 4, 5, 6 in [0..3].
@@ -89,9 +98,9 @@ bool CRalvikView::PreCreateWindow() {
         graf(name);
 
     auto sample = [this](SamplePictureInfo& info, const char* name, int cellWidth) {
-        const auto pic = GrafPicture(name);
-        info.width = pic ? pic->width : 0;
-        info.height = pic ? pic->height : 0;
+        const auto it = m_deferredGrafPictures.find(name);
+        info.width = it != m_deferredGrafPictures.end() ? it->second->width() : 0;
+        info.height = it != m_deferredGrafPictures.end() ? it->second->height() : 0;
         info.columns = info.width / cellWidth;
     };
     sample(m_nsColourSample, "NS_Color_T.gif", kTransistorSampleCellWidth);

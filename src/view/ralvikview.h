@@ -240,6 +240,10 @@ public:
     platform::PicturePtr m_handbookPicture;    // the handbook page's picture
     std::map<std::string, platform::PicturePtr> m_grafPictures;  // fixed pictures of Graf by file name
     std::map<int, platform::PicturePtr> m_bitmaps;               // resource bitmaps by id
+    // The fixed pictures and the bitmaps without a stored size, read at creation and decoded when
+    // a paint first asks for them (GrafPicture, Bitmap); an entry of the two maps above wins.
+    std::map<std::string, platform::DeferredPicturePtr> m_deferredGrafPictures;
+    std::map<int, platform::DeferredPicturePtr> m_deferredBitmaps;
     int m_titleParamsHeight = 0;   // "Title_Parametrs.gif"
     int m_tableParamsHeight = 0;   // "Table_Parametrs.gif"
     int m_lastLoadResult = 0;

@@ -259,11 +259,13 @@ void CRalvikView::OnDestroy() {
     for (auto* b : {&m_nextButton, &m_backButton, &m_startCheckButton, &m_upArrow, &m_downArrow})
         for (auto& pic : b->bitmaps) pic.reset();
     m_bitmaps.clear();
+    m_deferredBitmaps.clear();
     m_markingPicture.reset();
     m_appearancePicture.reset();
     m_tablePicture.reset();
     m_handbookPicture.reset();
     m_grafPictures.clear();
+    m_deferredGrafPictures.clear();
     m_codeTables.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/qtcanvas.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMessageBox>
@@ -397,20 +398,53 @@ void CopyFlattened(const QImage& decoded, std::vector<std::uint32_t>& out) {
 
 }  // namespace
 
-PicturePtr DecodePictureFile(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
+namespace {
+
+PicturePtr Decode(QImageReader& reader, std::string name) {
     QImage decoded;
     if (!reader.read(&decoded) || decoded.isNull()) return nullptr;
     auto pic = std::make_shared<Picture>();
-    const auto slash = path.find_last_of('/');
-    pic->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    pic->name = std::move(name);
     pic->width = decoded.width();
     pic->height = decoded.height();
     CopyFlattened(decoded, pic->pixels);
     return pic;
 }
 
-void InstallQtPictureDecoder() { SetPictureDecoder(DecodePictureFile); }
+QByteArray Unowned(const std::vector<std::uint8_t>& bytes) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+PicturePtr DecodePictureFile(const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    const auto slash = path.find_last_of('/');
+    return Decode(reader, slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+PicturePtr DecodePictureBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    QByteArray data = Unowned(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return Decode(reader, name);
+}
+
+std::pair<int, int> PictureBytesSize(const std::vector<std::uint8_t>& bytes) {
+    QByteArray data = Unowned(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return {0, 0};
+    return {size.width(), size.height()};
+}
+
+void InstallQtPictureDecoder() {
+    SetPictureDecoder(DecodePictureFile);
+    SetPictureMemoryDecoder(DecodePictureBytes, PictureBytesSize);
+}
 
 namespace {
 class QtNotifier : public Notifier {

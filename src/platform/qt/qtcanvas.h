@@ -95,7 +95,10 @@ private:
 
 // Decodes a GIF, BMP or PNG file into a picture flattened onto white; nullptr when it cannot.
 PicturePtr DecodePictureFile(const std::string& path);
-// Installs DecodePictureFile as the picture decoder.
+// The same from a file's bytes in memory, and the size its header gives ({0, 0}: unreadable).
+PicturePtr DecodePictureBytes(const std::string& name, const std::vector<std::uint8_t>& bytes);
+std::pair<int, int> PictureBytesSize(const std::vector<std::uint8_t>& bytes);
+// Installs these as the picture decoders.
 void InstallQtPictureDecoder();
 // Installs the notifier that beeps and shows QMessageBox (parent may be null).
 void InstallQtNotifier();

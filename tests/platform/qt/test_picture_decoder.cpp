@@ -161,3 +161,52 @@ TEST(PictureView, SharesTheRowsAndPadsAShortBuffer) {
     EXPECT_EQ(canvas.pixel(0, 0), 0xFFFF0000u);
     EXPECT_TRUE(PictureToImage(shortPic).constBits() != nullptr);
 }
+
+TEST_F(PictureDecoding, DeferredPicturesKnowTheirSizeAndDecodeOnceOnFirstUse) {
+    InstallQtPictureDecoder();
+    Save("bars.bmp", Gradient(QImage::Format_RGB32));
+    Write("t.gif", TransparentGif());
+    Write("noise.gif", QByteArray(300, '\x5A'));
+    const std::string folder = dir.path().toStdString();
+
+    const auto bmp = ReadDeferredPicture(folder, "BARS.BMP");  // found case-insensitively
+    ASSERT_TRUE(bmp);
+    EXPECT_FALSE(bmp->IsDecoded());
+    EXPECT_EQ(bmp->width(), 7);
+    EXPECT_EQ(bmp->height(), 5);
+    // The file is gone before the first use: the picture comes from the bytes read earlier.
+    ASSERT_TRUE(QFile::remove(dir.filePath("bars.bmp")));
+    const PicturePtr decoded = bmp->Get();
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(bmp->IsDecoded());
+    EXPECT_EQ(decoded->name, "bars.bmp");
+    EXPECT_EQ(decoded->width, 7);
+    EXPECT_EQ(decoded->pixels.size(), 35u);
+    EXPECT_EQ(bmp->Get(), decoded);  // decoded once, then kept
+
+    const auto gif = ReadDeferredPicture(folder, "t.gif");
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->width(), 2);
+    ASSERT_TRUE(gif->Get());
+    EXPECT_EQ(gif->Get()->At(1, 0), 0xFFFFFFFFu);
+
+    EXPECT_FALSE(ReadDeferredPicture(folder, "noise.gif"));    // no readable header
+    EXPECT_FALSE(ReadDeferredPicture(folder, "missing.gif"));
+    EXPECT_FALSE(ReadDeferredPicture(folder, "../t.gif"));     // not a plain file name
+}
+
+TEST_F(PictureDecoding, AFileDecoderInstalledAloneDecodesDeferredPicturesAtOnce) {
+    Write("any.gif", QByteArray("x"));
+    int calls = 0;
+    SetPictureDecoder([&](const std::string&) {
+        ++calls;
+        return std::make_shared<const Picture>(Picture{"fake", 3, 2, std::vector<std::uint32_t>(6, 0xFFFFFFFFu)});
+    });
+    const auto pic = ReadDeferredPicture(dir.path().toStdString(), "any.gif");
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(pic);
+    EXPECT_TRUE(pic->IsDecoded());
+    EXPECT_EQ(pic->width(), 3);
+    EXPECT_EQ(pic->Get()->name, "fake");
+    InstallQtPictureDecoder();
+}

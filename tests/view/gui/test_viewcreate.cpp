@@ -207,3 +207,38 @@ TEST(Pictures, DataPathsAndTheMarkingPictureRules) {
     EXPECT_EQ(v.m_logo.height, 282);
     EXPECT_EQ(v.m_separator.height, 400);
 }
+
+// The fixed pictures of screens not on view are read at creation and decoded when first drawn;
+// the sizes the view stores come out as the decoded pictures have them.
+TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
+    testdata::DataFolder data;
+    CRalvikView v;
+    Create(v);
+    for (const char* name : {"Dan_Tranz_BT.gif", "Tabl_CG4.bmp", "NS_Color_T.gif", "Time.gif"}) {
+        ASSERT_TRUE(v.m_deferredGrafPictures.count(name)) << name;
+        EXPECT_FALSE(v.m_deferredGrafPictures.at(name)->IsDecoded()) << name;
+    }
+    const struct {
+        const char* name;
+        const SamplePictureInfo& info;
+        int cell;
+    } samples[] = {{"NS_Color_T.gif", v.m_nsColourSample, 45},
+                   {"NS_Code_T.gif", v.m_nsCodeSample, 45},
+                   {"Smeshan_T.gif", v.m_mixedSample, 45},
+                   {"dsod_123.gif", v.m_sod123Sample, 109}};
+    for (const auto& s : samples) {
+        const auto pic = v.GrafPicture(s.name);
+        ASSERT_NE(pic, nullptr) << s.name;
+        EXPECT_EQ(s.info.width, pic->width) << s.name;
+        EXPECT_EQ(s.info.height, pic->height) << s.name;
+        EXPECT_EQ(s.info.columns, pic->width / s.cell) << s.name;
+    }
+    EXPECT_EQ(v.m_titleParamsHeight, v.GrafPicture("Title_Parametrs.gif")->height);
+    EXPECT_EQ(v.m_tableParamsHeight, v.GrafPicture("Table_Parametrs.gif")->height);
+    ASSERT_NE(v.Bitmap(221), nullptr);
+    EXPECT_EQ(v.Bitmap(221)->width, 559);
+    EXPECT_EQ(v.GrafPicture("Tabl_CG4.bmp"), v.GrafPicture("Tabl_CG4.bmp"));
+    v.OnDestroy();
+    EXPECT_EQ(v.GrafPicture("Tabl_CG4.bmp"), nullptr);
+    EXPECT_EQ(v.Bitmap(221), nullptr);
+}
