@@ -736,6 +736,28 @@ QImage Sot323() {
     return img;
 }
 
+// SOT-363 (SC-88): six leads, 0.65 mm pitch; 1 to 3 below from the left, 4 to 6 above from the right.
+QImage Sot363() {
+    QImage img = White(520, 380);
+    Pen p(img);
+    const double k = 80, x0 = 260 - 1.0 * k, y0 = 130, bw = 2.0 * k, bh = 1.25 * k;
+    const double lw = 0.25 * k, ll = 0.42 * k, pitch = 0.65 * k;
+    for (int i = 0; i < 3; ++i) {
+        const double x = 260 + (i - 1) * pitch;
+        p.Fill(QRectF(x - lw / 2, y0 + bh, lw, ll), kLead, kMetalEdge, 1);
+        p.Fill(QRectF(x - lw / 2, y0 - ll, lw, ll), kLead, kMetalEdge, 1);
+        p.Number(x, y0 + bh + ll + 16, QString::number(i + 1));
+        p.Number(x, y0 - ll - 16, QString::number(6 - i));
+    }
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.Text(260, y0 + bh / 2, QStringLiteral("SOT-363"), 14, QColor(235, 235, 235), true);
+    p.DimH(260 - pitch, 260, y0 + bh + ll + 44, QStringLiteral("0,65"));
+    p.DimV(x0 + bw + 20, y0, y0 + bh, QStringLiteral("1,25"));
+    p.DimH(x0, x0 + bw, y0 - ll - 40, QStringLiteral("2"));
+    p.Caption(260, 360, QStringLiteral("вид сверху (SC-88)"));
+    return img;
+}
+
 QImage Sot143() {
     QImage img = White(520, 380);
     Pen p(img);
@@ -989,6 +1011,7 @@ std::vector<Output> PackagePictures() {
     out.push_back(Out("TO-264", Power("TO-264", {8, 20.0, 26.0, 0, 3.3, 6.0, 3, 5.45, 1.2, "5,45", "20", "26", ""})));
     out.push_back(Out("SOT-143", Sot143()));
     out.push_back(Out("SOT-323", Sot323()));
+    out.push_back(Out("SOT-363", Sot363()));
     out.push_back(Out("SOD-323", SmdDiode("SOD-323", {70, 1.7, 1.25, 0.3, 2.5, "1,7", "1,25", "2,5",
                                                       QStringLiteral("вид сверху; полоса - сторона катода")})));
     out.push_back(Out("SMA", SmdDiode("SMA (DO-214AC)", {40, 4.3, 2.6, 1.4, 5.2, "4,3", "2,6", "5,2",
