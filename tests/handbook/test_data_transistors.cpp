@@ -157,11 +157,11 @@ protected:
 }  // namespace
 
 TEST_F(TransistorData, HoldsTheCommonParts) {
-    EXPECT_GE(store.Tranz().count, 750);
+    EXPECT_GE(store.Tranz().count, 850);
     for (const char* n : {"КТ3102БМ", "КТ829А", "BC547C", "BC847B", "BC817-40", "2N2222", "2N5551", "MMBT2222A",
                           "TIP31C", "TIP122", "TIP3055", "BD139-16", "BD243C", "MJE13005", "MJL21193", "2SC1815GR",
                           "2SC5200", "2SD882", "IRF540", "IRFZ44N", "IRF3205S", "IRF9540", "IRFP250", "2N7002", "J310",
-                          "2SK170BL", "DTC114EUA"})
+                          "2SK170BL", "DTC114EUA", "C1815", "D882", "BC847BW", "2SC4116GR"})
         EXPECT_NE(Find(n), nullptr) << n;
 }
 
