@@ -4,6 +4,7 @@
 // GOST 18472 for KT-), drawn to scale within each picture; leads are numbered as in the
 // data sheets.
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 
@@ -143,16 +144,17 @@ QImage Power(const QString& title, const PowerSpec& s) {
         p.Number(x, y0 + th + bh + 116, QString::number(i + 1));
     }
     const double bottom = y0 + th + bh;
-    p.DimH(x0, x0 + bw, y0 - 16, s.widthText);
-    p.DimV(x0 + bw + 16, y0, bottom, s.heightText);
-    p.DimH(first, first + s.pitch * k, bottom + 146, s.pitchText);
+    if (!s.widthText.isEmpty()) p.DimH(x0, x0 + bw, y0 - 16, s.widthText);
+    if (!s.heightText.isEmpty()) p.DimV(x0 + bw + 16, y0, bottom, s.heightText);
+    if (!s.pitchText.isEmpty()) p.DimH(first, first + s.pitch * k, bottom + 146, s.pitchText);
     if (!s.tabNote.isEmpty()) p.TextLeft(x0 + bw + 60, y0 + th / 2, s.tabNote, 12, QColor(70, 70, 70));
     p.Caption(300, 462, QStringLiteral("вид спереди, выводы пронумерованы слева направо"));
     return img;
 }
 
 // --- metal cans: TO-18, TO-39 (side view and bottom view with the tab) ---------------------------
-QImage Can(const QString& title, double k, double d, double h, double pcd, int pins, bool lens, bool window) {
+QImage Can(const QString& title, double k, double d, double h, double pcd, int pins, bool lens, bool window,
+           bool sizes = true) {
     QImage img = White(560, 400);
     Pen p(img);
     const double x0 = 60, y0 = 70, w = d * k, hh = h * k;
@@ -169,8 +171,10 @@ QImage Can(const QString& title, double k, double d, double h, double pcd, int p
         const double x = x0 + w / 2 + (i - (pins - 1) / 2.0) * pitch;
         p.Lead(x, y0 + hh, x, y0 + hh + 80, 0.45 * k);
     }
-    p.DimH(x0, x0 + w, y0 - 30, QString::number(d, 'f', 1).replace('.', ','));
-    p.DimV(x0 + w + 18, y0, y0 + hh, QString::number(h, 'f', 1).replace('.', ','));
+    if (sizes) {
+        p.DimH(x0, x0 + w, y0 - 30, QString::number(d, 'f', 1).replace('.', ','));
+        p.DimV(x0 + w + 18, y0, y0 + hh, QString::number(h, 'f', 1).replace('.', ','));
+    }
     p.Caption(x0 + w / 2, 370, QStringLiteral("вид сбоку"));
     // bottom view: pins on a circle of pcd, the tab at 45 degrees from pin 1
     const double cx = 400, cy = 180, r = d * k / 2 + 0.25 * k;
@@ -333,9 +337,10 @@ QImage So8() {
 QImage Dip(int pins) {
     const int per = pins / 2;
     const bool wide = pins >= 24;
-    const double k = pins <= 8 ? 26 : (pins <= 16 ? 20 : 14);
+    const bool mid = pins == 22;  // 10.16 mm between the rows
+    const double k = pins <= 8 ? 26 : (pins <= 16 ? 20 : (pins <= 28 ? 14 : 11));
     const double pitch = 2.54 * k, lw = 1.0 * k;
-    const double bw = (per * 2.54 + 0.6) * k, bh = (wide ? 13.7 : 6.35) * k;
+    const double bw = (per * 2.54 + 0.6) * k, bh = (wide ? 13.7 : (mid ? 8.9 : 6.35)) * k;
     const int w = static_cast<int>(bw + 200);
     QImage img = White(std::max(w, 420), static_cast<int>(bh + 230));
     Pen p(img);
@@ -358,7 +363,7 @@ QImage Dip(int pins) {
     p.Text(x0 + bw / 2, y0 + bh / 2, QStringLiteral("DIP-%1").arg(pins), 16, QColor(235, 235, 235), true);
     const double below = y0 + bh + 1.2 * k + 40;
     p.DimH(first, first + pitch, below, QStringLiteral("2,54"));
-    p.DimV(x0 + bw + 28, y0 - 1.2 * k, y0 + bh + 1.2 * k, wide ? QStringLiteral("15,24") : QStringLiteral("7,62"));
+    p.DimV(x0 + bw + 28, y0 - 1.2 * k, y0 + bh + 1.2 * k, wide ? QStringLiteral("15,24") : (mid ? QStringLiteral("10,16") : QStringLiteral("7,62")));
     p.Caption(img.width() / 2.0, img.height() - 18,
               QStringLiteral("вид сверху; ключ - выемка у выводов 1 и %1").arg(pins));
     return img;
@@ -679,6 +684,254 @@ QImage Rocker(const QString& title, bool large, bool light) {
     return img;
 }
 
+// --- SO-14, SO-16 (3.9 mm body) and SO-20 (7.5 mm body): top view, 1.27 mm pitch ------------------
+QImage SoN(int pins) {
+    const int per = pins / 2;
+    const bool wide = pins >= 20;
+    const double k = wide ? 34 : 40;
+    const double bl = (pins == 14 ? 8.65 : (pins == 16 ? 9.9 : 12.8)) * k, bb = (wide ? 7.5 : 3.9) * k;
+    const double pitch = 1.27 * k, lw = 0.42 * k, ll = (wide ? 1.4 : 1.05) * k;
+    QImage img = White(static_cast<int>(bl + 200), static_cast<int>(bb + 2 * ll + 160));
+    Pen p(img);
+    const double cx = img.width() / 2.0, x0 = cx - bl / 2, y0 = 80 + ll;
+    const double first = cx - (per - 1) * pitch / 2;
+    for (int i = 0; i < per; ++i) {
+        const double x = first + i * pitch;
+        p.Fill(QRectF(x - lw / 2, y0 + bb - 2, lw, ll), kLead, kMetalEdge, 1);
+        p.Fill(QRectF(x - lw / 2, y0 - ll + 2, lw, ll), kLead, kMetalEdge, 1);
+        p.Number(x, y0 + bb + ll + 14, QString::number(i + 1));
+        p.Number(x, y0 - ll - 14, QString::number(pins - i));
+    }
+    p.Fill(QRectF(x0, y0, bl, bb), kEpoxy, kEpoxyEdge, 3);
+    p.setBrush(QColor(120, 120, 124));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(x0 + 0.8 * k, y0 + bb - 0.8 * k), 0.3 * k, 0.3 * k);
+    p.Text(cx, y0 + bb / 2, QStringLiteral("SO-%1").arg(pins), 16, QColor(235, 235, 235), true);
+    p.DimH(first, first + pitch, y0 + bb + ll + 44, QStringLiteral("1,27"));
+    p.DimH(x0, x0 + bl, y0 - ll - 40, QString::number(bl / k, 'f', 2).replace('.', ',').remove(QRegularExpression("0$")));
+    p.DimV(x0 + bl + 18, y0, y0 + bb, wide ? QStringLiteral("7,5") : QStringLiteral("3,9"));
+    p.Caption(cx, img.height() - 16, QStringLiteral("вид сверху; ключ - точка у вывода 1"));
+    return img;
+}
+
+// --- SOT-323 and SOT-143: small SMD transistor packages, top view ----------------------------------
+QImage Sot323() {
+    QImage img = White(520, 380);
+    Pen p(img);
+    const double k = 80, x0 = 260 - 1.0 * k, y0 = 130, bw = 2.0 * k, bh = 1.25 * k;
+    const double lw = 0.3 * k, ll = 0.42 * k;
+    const double xs[3] = {260 - 0.65 * k, 260 + 0.65 * k, 260};
+    for (int i = 0; i < 2; ++i) p.Fill(QRectF(xs[i] - lw / 2, y0 + bh, lw, ll), kLead, kMetalEdge, 1);
+    p.Fill(QRectF(xs[2] - lw / 2, y0 - ll, lw, ll), kLead, kMetalEdge, 1);
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.Text(260, y0 + bh / 2, QStringLiteral("SOT-323"), 14, QColor(235, 235, 235), true);
+    p.Number(xs[0], y0 + bh + ll + 16, QStringLiteral("1"));
+    p.Number(xs[1], y0 + bh + ll + 16, QStringLiteral("2"));
+    p.Number(xs[2], y0 - ll - 16, QStringLiteral("3"));
+    p.DimH(xs[0], xs[2], y0 + bh + ll + 44, QStringLiteral("0,65"));
+    p.DimH(xs[0], xs[1], y0 + bh + ll + 76, QStringLiteral("1,3"));
+    p.DimV(x0 + bw + 20, y0, y0 + bh, QStringLiteral("1,25"));
+    p.DimH(x0, x0 + bw, y0 - ll - 40, QStringLiteral("2"));
+    p.Caption(260, 360, QStringLiteral("вид сверху (SC-70)"));
+    return img;
+}
+
+// SOT-363 (SC-88): six leads, 0.65 mm pitch; 1 to 3 below from the left, 4 to 6 above from the right.
+QImage Sot363() {
+    QImage img = White(520, 380);
+    Pen p(img);
+    const double k = 80, x0 = 260 - 1.0 * k, y0 = 130, bw = 2.0 * k, bh = 1.25 * k;
+    const double lw = 0.25 * k, ll = 0.42 * k, pitch = 0.65 * k;
+    for (int i = 0; i < 3; ++i) {
+        const double x = 260 + (i - 1) * pitch;
+        p.Fill(QRectF(x - lw / 2, y0 + bh, lw, ll), kLead, kMetalEdge, 1);
+        p.Fill(QRectF(x - lw / 2, y0 - ll, lw, ll), kLead, kMetalEdge, 1);
+        p.Number(x, y0 + bh + ll + 16, QString::number(i + 1));
+        p.Number(x, y0 - ll - 16, QString::number(6 - i));
+    }
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.Text(260, y0 + bh / 2, QStringLiteral("SOT-363"), 14, QColor(235, 235, 235), true);
+    p.DimH(260 - pitch, 260, y0 + bh + ll + 44, QStringLiteral("0,65"));
+    p.DimV(x0 + bw + 20, y0, y0 + bh, QStringLiteral("1,25"));
+    p.DimH(x0, x0 + bw, y0 - ll - 40, QStringLiteral("2"));
+    p.Caption(260, 360, QStringLiteral("вид сверху (SC-88)"));
+    return img;
+}
+
+QImage Sot143() {
+    QImage img = White(520, 380);
+    Pen p(img);
+    const double k = 60, x0 = 260 - 1.45 * k, y0 = 130, bw = 2.9 * k, bh = 1.3 * k, ll = 0.55 * k;
+    struct Pad { double x, w; bool below; };
+    // pin 1 is the wide one; numbering runs counter-clockwise seen from above
+    const Pad pads[4] = {{260 - 0.96 * k + 0.2 * k, 0.8 * k, true}, {260 + 0.96 * k, 0.4 * k, true},
+                         {260 + 0.96 * k, 0.4 * k, false}, {260 - 0.96 * k, 0.4 * k, false}};
+    for (int i = 0; i < 4; ++i) {
+        const Pad& d = pads[i];
+        p.Fill(QRectF(d.x - d.w / 2, d.below ? y0 + bh : y0 - ll, d.w, ll), kLead, kMetalEdge, 1);
+        p.Number(d.x, d.below ? y0 + bh + ll + 16 : y0 - ll - 16, QString::number(i + 1));
+    }
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.Text(260, y0 + bh / 2, QStringLiteral("SOT-143"), 15, QColor(235, 235, 235), true);
+    p.DimH(x0, x0 + bw, y0 - ll - 40, QStringLiteral("2,9"));
+    p.DimV(x0 + bw + 20, y0, y0 + bh, QStringLiteral("1,3"));
+    p.Caption(260, 360, QStringLiteral("вид сверху; вывод 1 - широкий"));
+    return img;
+}
+
+// --- two-terminal SMD diodes with bent leads: SOD-323, SMA, SMB, SMC; cathode band on the right -----
+struct SmdDiodeSpec {
+    double k;               // px per mm
+    double bodyL, bodyW;    // moulded body, mm
+    double leadW, totalL;   // lead width and length over the leads, mm
+    QString lText, wText, totalText, note;
+};
+
+QImage SmdDiode(const QString& title, const SmdDiodeSpec& s) {
+    QImage img = White(560, 320);
+    Pen p(img);
+    const double k = s.k, bl = s.bodyL * k, bw = s.bodyW * k, cx = 280, cy = 140;
+    const double ll = (s.totalL - s.bodyL) / 2 * k, lw = s.leadW * k;
+    p.Fill(QRectF(cx - bl / 2 - ll, cy - lw / 2, ll + 4, lw), kLead, kMetalEdge, 1);
+    p.Fill(QRectF(cx + bl / 2 - 4, cy - lw / 2, ll + 4, lw), kLead, kMetalEdge, 1);
+    p.Fill(QRectF(cx - bl / 2, cy - bw / 2, bl, bw), kEpoxy, kEpoxyEdge, 3);
+    p.Fill(QRectF(cx + bl / 2 - 0.22 * bl, cy - bw / 2 + 3, 0.1 * bl, bw - 6), kSilverBand, kSilverBand, 0, 1);
+    p.DimH(cx - bl / 2, cx + bl / 2, cy - bw / 2 - 22, s.lText);
+    p.DimH(cx - bl / 2 - ll, cx + bl / 2 + ll, cy + bw / 2 + 30, s.totalText);
+    p.DimV(cx + bl / 2 + ll + 24, cy - bw / 2, cy + bw / 2, s.wText);
+    p.Text(cx - bl / 2 - ll - 6, cy - bw / 2 - 12, QStringLiteral("анод"), 13);
+    p.Text(cx + bl / 2 + ll + 6, cy - bw / 2 - 12, QStringLiteral("катод"), 13);
+    p.Text(cx, cy + bw / 2 + 66, title, 16, kInk, true);
+    p.Caption(cx, 300, s.note);
+    return img;
+}
+
+// --- MELF and MiniMELF: glass cylinder with metal end caps, cathode band on the right -------------
+QImage Melf(const QString& title, double k, double len, double dia, QString lenText, QString diaText, QString note) {
+    QImage img = White(560, 280);
+    Pen p(img);
+    const double l = len * k, d = dia * k, cx = 280, cy = 120, cap = 0.45 * k;
+    p.Fill(QRectF(cx - l / 2, cy - d / 2, cap, d), kMetal, kMetalEdge, 3);
+    p.Fill(QRectF(cx + l / 2 - cap, cy - d / 2, cap, d), kMetal, kMetalEdge, 3);
+    p.Fill(QRectF(cx - l / 2 + cap, cy - d / 2 + 3, l - 2 * cap, d - 6), kGlass, QColor(150, 100, 60), 4);
+    p.Fill(QRectF(cx + l / 2 - cap - 0.2 * l, cy - d / 2 + 3, 0.08 * l, d - 6), kBand, kBand, 0, 1);
+    p.DimH(cx - l / 2, cx + l / 2, cy - d / 2 - 22, lenText);
+    p.DimV(cx + l / 2 + 24, cy - d / 2, cy + d / 2, diaText);
+    p.Text(cx - l / 2, cy + d / 2 + 24, QStringLiteral("анод"), 13);
+    p.Text(cx + l / 2, cy + d / 2 + 24, QStringLiteral("катод"), 13);
+    p.Text(cx, cy + d / 2 + 52, title, 16, kInk, true);
+    p.Caption(cx, 262, note);
+    return img;
+}
+
+// --- TO-66: the small diamond flange, two pins, the case is the collector -------------------------
+QImage To66() {
+    QImage img = White(600, 400);
+    Pen p(img);
+    const double k = 12, cx = 290, cy = 180;
+    const double L = 31.4 * k / 2, W = 18.0 * k / 2, rr = 3.6 * k;
+    QPainterPath f;
+    f.moveTo(cx - L + rr, cy - rr * 0.9);
+    f.cubicTo(cx - L + rr, cy - W + 14, cx - 50, cy - W, cx, cy - W);
+    f.cubicTo(cx + 50, cy - W, cx + L - rr, cy - W + 14, cx + L - rr, cy - rr * 0.9);
+    f.arcTo(QRectF(cx + L - 2 * rr, cy - rr, 2 * rr, 2 * rr), 90, -180);
+    f.cubicTo(cx + L - rr, cy + W - 14, cx + 50, cy + W, cx, cy + W);
+    f.cubicTo(cx - 50, cy + W, cx - L + rr, cy + W - 14, cx - L + rr, cy + rr * 0.9);
+    f.arcTo(QRectF(cx - L, cy - rr, 2 * rr, 2 * rr), 270, -180);
+    f.closeSubpath();
+    p.Shape(f, kMetal, kMetalEdge, 2);
+    const double hx = 24.4 * k / 2;
+    for (double sx : {-1.0, 1.0}) {
+        p.setBrush(Qt::white);
+        p.setPen(QPen(kMetalEdge, 1.5));
+        p.drawEllipse(QPointF(cx + sx * hx, cy), 1.8 * k, 1.8 * k);
+    }
+    p.setBrush(QColor(210, 212, 218));
+    p.drawEllipse(QPointF(cx, cy), 7.5 * k, 7.5 * k);
+    const QPointF pin1(cx - 2.5 * k, cy + 2.0 * k), pin2(cx + 2.5 * k, cy + 2.0 * k);
+    for (const QPointF& q : {pin1, pin2}) {
+        p.setBrush(kLead);
+        p.setPen(QPen(kMetalEdge, 1));
+        p.drawEllipse(q, 0.6 * k, 0.6 * k);
+    }
+    p.Number(pin1.x(), pin1.y() + 20, QStringLiteral("1"));
+    p.Number(pin2.x(), pin2.y() + 20, QStringLiteral("2"));
+    p.Text(cx, cy - 40, QStringLiteral("TO-66"), 16, kInk, true);
+    p.Text(cx, cy - 18, QStringLiteral("корпус - 3-й вывод"), 12, QColor(70, 70, 70));
+    p.DimH(cx - hx, cx + hx, cy + W + 30, QStringLiteral("24,4"));
+    p.Caption(cx, 380, QStringLiteral("вид со стороны выводов"));
+    return img;
+}
+
+// --- SIP-9: one row of nine leads, 2.54 mm pitch, the key at lead 1 -------------------------------
+QImage Sip(int pins) {
+    const double k = 24, pitch = 2.54 * k, bw = (pins * 2.54 + 0.5) * k, bh = 6.0 * k;
+    QImage img = White(static_cast<int>(bw + 160), 410);
+    Pen p(img);
+    const double x0 = (img.width() - bw) / 2, y0 = 70;
+    const double first = x0 + 0.25 * k + pitch / 2;
+    for (int i = 0; i < pins; ++i) {
+        const double x = first + i * pitch;
+        p.Lead(x, y0 + bh, x, y0 + bh + 110, 0.6 * k);
+        p.Number(x, y0 + bh + 126, QString::number(i + 1));
+    }
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.setBrush(QColor(120, 120, 124));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(first, y0 + bh - 0.9 * k), 0.35 * k, 0.35 * k);
+    p.Text(x0 + bw / 2, y0 + bh / 2, QStringLiteral("SIP-%1").arg(pins), 16, QColor(235, 235, 235), true);
+    p.DimH(first, first + pitch, y0 + bh + 156, QStringLiteral("2,54"));
+    p.Caption(img.width() / 2.0, 394, QStringLiteral("вид со стороны маркировки; ключ - точка у вывода 1"));
+    return img;
+}
+
+// --- Multiwatt-15: tab with the hole above, fifteen leads 1.27 mm apart in two staggered rows ------
+QImage Multiwatt15() {
+    QImage img = White(600, 500);
+    Pen p(img);
+    const double k = 16, bw = 19.6 * k, bh = 10.0 * k, th = 7.6 * k, x0 = 300 - bw / 2, y0 = 40;
+    QPainterPath tab;
+    tab.addRoundedRect(QRectF(x0, y0, bw, th + 8), 4, 4);
+    p.Shape(tab, kMetal, kMetalEdge);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(kMetalEdge, 1.5));
+    p.drawEllipse(QPointF(300, y0 + 3.6 * k), 1.9 * k, 1.9 * k);
+    p.Fill(QRectF(x0, y0 + th, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.Text(300, y0 + th + bh * 0.55, QStringLiteral("Multiwatt-15"), 15, QColor(235, 235, 235), true);
+    const double pitch = 1.27 * k, first = 300 - 7 * pitch, bottom = y0 + th + bh;
+    for (int i = 0; i < 15; ++i) {
+        const double x = first + i * pitch;
+        const bool front = i % 2 == 0;  // odd-numbered leads are bent to the front row
+        const double len = front ? 100 : 64;
+        p.Lead(x, bottom, x, bottom + len, 0.5 * k);
+        p.Number(x, bottom + len + 14, QString::number(i + 1));
+    }
+    p.DimH(first, first + 2 * pitch, bottom + 140, QStringLiteral("2,54"));
+    p.DimH(x0, x0 + bw, y0 - 12 + 0, QStringLiteral("19,6"));
+    p.TextLeft(x0 + bw + 12, y0 + th / 2 - 8, QStringLiteral("теплоотвод"), 12, QColor(70, 70, 70));
+    p.TextLeft(x0 + bw + 12, y0 + th / 2 + 8, QStringLiteral("- вывод 8"), 12, QColor(70, 70, 70));
+    p.Caption(300, 484, QStringLiteral("вид спереди; нечётные выводы - передний ряд, чётные - задний"));
+    return img;
+}
+
+// --- KT-57: plastic three-lead body, drawn without sizes (the outline follows the part's data
+// sheet; only the lead order is given here) -------------------------------------------------------
+QImage Kt57() {
+    QImage img = White(520, 360);
+    Pen p(img);
+    const double x0 = 180, y0 = 60, bw = 160, bh = 130;
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 6);
+    p.Text(x0 + bw / 2, y0 + bh / 2, QStringLiteral("КТ-57"), 16, QColor(235, 235, 235), true);
+    for (int i = 0; i < 3; ++i) {
+        const double x = x0 + bw / 2 + (i - 1) * 50;
+        p.Lead(x, y0 + bh, x, y0 + bh + 100, 9);
+        p.Number(x, y0 + bh + 116, QString::number(i + 1));
+    }
+    p.Caption(260, 330, QStringLiteral("вид со стороны маркировки"));
+    p.Caption(260, 348, QStringLiteral("назначение выводов - по справочному листу прибора"));
+    return img;
+}
+
 }  // namespace
 
 std::vector<Output> PackagePictures() {
@@ -745,6 +998,36 @@ std::vector<Output> PackagePictures() {
     for (int n : {2, 4, 8}) out.push_back(Out(QStringLiteral("dip_sw_%1").arg(n), DipSwitch(n)));
     out.push_back(Out("kcd1_101", Rocker("KCD1-101", false, false)));
     out.push_back(Out("kcd3_101n", Rocker("KCD3-101N", true, true)));
+    // Domestic cans drawn to the outline of their nearest JEDEC can, without sizes.
+    out.push_back(Out("KT-1", Can(QStringLiteral("КТ-1"), 36, 4.8, 5.2, 2.54, 3, false, false, false)));
+    out.push_back(Out("KT-2", Can(QStringLiteral("КТ-2"), 22, 8.5, 6.3, 5.08, 3, false, false, false)));
+    out.push_back(Out("KT-57", Kt57()));
+    out.push_back(Out("TO-5", Can("TO-5", 22, 8.5, 6.3, 5.08, 3, false, false)));
+    out.push_back(Out("TO-72", Can("TO-72", 36, 4.8, 5.2, 2.54, 4, false, false)));
+    out.push_back(Out("TO-66", To66()));
+    out.push_back(Out("TO-202", Power("TO-202", {16, 10.4, 8.8, 5.8, 3.2, 2.6, 3, 2.54, 0.8, "2,54", "", "", ""})));
+    out.push_back(Out("TO-220F", Power("TO-220F", {16, 10.0, 15.5, 0, 3.2, 3.2, 3, 2.54, 0.8, "2,54", "", "",
+                                                   QStringLiteral("корпус изолирован")})));
+    out.push_back(Out("TO-264", Power("TO-264", {8, 20.0, 26.0, 0, 3.3, 6.0, 3, 5.45, 1.2, "5,45", "20", "26", ""})));
+    out.push_back(Out("SOT-143", Sot143()));
+    out.push_back(Out("SOT-323", Sot323()));
+    out.push_back(Out("SOT-363", Sot363()));
+    out.push_back(Out("SOD-323", SmdDiode("SOD-323", {70, 1.7, 1.25, 0.3, 2.5, "1,7", "1,25", "2,5",
+                                                      QStringLiteral("вид сверху; полоса - сторона катода")})));
+    out.push_back(Out("SMA", SmdDiode("SMA (DO-214AC)", {40, 4.3, 2.6, 1.4, 5.2, "4,3", "2,6", "5,2",
+                                                         QStringLiteral("вид сверху; полоса - сторона катода")})));
+    out.push_back(Out("SMB", SmdDiode("SMB (DO-214AA)", {38, 4.3, 3.6, 2.0, 5.4, "4,3", "3,6", "5,4",
+                                                         QStringLiteral("вид сверху; полоса - сторона катода")})));
+    out.push_back(Out("SMC", SmdDiode("SMC (DO-214AB)", {26, 6.9, 5.9, 3.0, 7.9, "6,9", "5,9", "7,9",
+                                                         QStringLiteral("вид сверху; полоса - сторона катода")})));
+    out.push_back(Out("MELF", Melf("MELF (DO-213AB)", 50, 5.0, 2.5, "5", "2,5",
+                                   QStringLiteral("полоса на корпусе - сторона катода"))));
+    out.push_back(Out("MiniMELF", Melf("MiniMELF (DO-213AA)", 60, 3.5, 1.6, "3,5", "1,6",
+                                       QStringLiteral("полоса на корпусе - сторона катода"))));
+    for (int pins : {22, 40}) out.push_back(Out(QStringLiteral("DIP-%1").arg(pins), Dip(pins)));
+    for (int pins : {14, 16, 20}) out.push_back(Out(QStringLiteral("SO-%1").arg(pins), SoN(pins)));
+    out.push_back(Out("SIP-9", Sip(9)));
+    out.push_back(Out("Multiwatt-15", Multiwatt15()));
     return out;
 }
 
