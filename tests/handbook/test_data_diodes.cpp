@@ -286,6 +286,8 @@ TEST_F(DataDiodes, ZenerFamiliesFollowTheirSeries) {
                  {2.4, 2.5, 2.7, 2.8, 3.0, 3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.0, 6.2, 6.8, 7.5, 8.2, 8.7, 9.1, 10, 11, 12,
                   13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 27, 28, 30, 33, 36, 39, 43, 47, 51, 56, 60, 62, 68, 75},
                  5);
+    ExpectSeries(store, "1N", 746, "A", {3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1, 10, 12}, 5);
+    ExpectSeries(store, "1N", 4370, "A", {2.4, 2.7, 3.0}, 5);
     // The voltage code of a BZX55C, BZX79-C, BZV55-C or BZX84-C name ("4V7", "12") is its nominal
     // voltage, within its limits; the three NXP series share their limits.
     const std::regex code(R"((BZX55C|BZX79-C|BZV55-C|BZX84-C)(\d+)(?:V(\d))?)");
