@@ -286,6 +286,16 @@ TEST_F(DataDiodes, ZenerFamiliesFollowTheirSeries) {
                  {2.4, 2.5, 2.7, 2.8, 3.0, 3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.0, 6.2, 6.8, 7.5, 8.2, 8.7, 9.1, 10, 11, 12,
                   13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 27, 28, 30, 33, 36, 39, 43, 47, 51, 56, 60, 62, 68, 75},
                  5);
+    // The MMSZ52xxB are the 1N52xxB in SOD-123: the same voltages and limits.
+    for (int n = 5221; n <= 5267; ++n) {
+        const int chip = store.FindStabRecord("MMSZ" + std::to_string(n) + "B"), leaded = store.FindStabRecord("1N" + std::to_string(n) + "B");
+        ASSERT_GE(chip, 0) << n;
+        ASSERT_GE(leaded, 0) << n;
+        for (int slot : {ZenerRecord::kUzNom, ZenerRecord::kUzMin, ZenerRecord::kUzMax, ZenerRecord::kIzTest})
+            EXPECT_EQ((*store.Stab().records[static_cast<std::size_t>(chip)])[static_cast<std::size_t>(slot)],
+                      (*store.Stab().records[static_cast<std::size_t>(leaded)])[static_cast<std::size_t>(slot)])
+                << n << " slot " << slot;
+    }
     ExpectSeries(store, "1N", 746, "A", {3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1, 10, 12}, 5);
     ExpectSeries(store, "1N", 4370, "A", {2.4, 2.7, 3.0}, 5);
     // The voltage code of a BZX55C, BZX79-C, BZV55-C or BZX84-C name ("4V7", "12") is its nominal
@@ -372,6 +382,9 @@ TEST_F(DataDiodes, DiodeFamiliesFollowTheirSeries) {
         {{"UF4001", "UF4002", "UF4003", "UF4004", "UF4005", "UF4006", "UF4007"}, {50, 100, 200, 400, 600, 800, 1000}, "1"},
         {{"FR101", "FR102", "FR103", "FR104", "FR105", "FR106", "FR107"}, {50, 100, 200, 400, 600, 800, 1000}, "1"},
         {{"1N5817", "1N5818", "1N5819"}, {20, 30, 40}, "1"},
+        {{"HER101", "HER102", "HER103", "HER104", "HER105", "HER106", "HER107", "HER108"}, {50, 100, 200, 300, 400, 600, 800, 1000}, "1"},
+        {{"HER201", "HER202", "HER203", "HER204", "HER205", "HER206", "HER207", "HER208"}, {50, 100, 200, 300, 400, 600, 800, 1000}, "2"},
+        {{"HER301", "HER302", "HER303", "HER304", "HER305", "HER306", "HER307", "HER308"}, {50, 100, 200, 300, 400, 600, 800, 1000}, "3"},
         {{"1N5820", "1N5821", "1N5822"}, {20, 30, 40}, "3"},
         {{"КД243А", "КД243Б", "КД243В", "КД243Г", "КД243Д", "КД243Е", "КД243Ж"}, {50, 100, 200, 400, 600, 800, 1000}, "1"},
     };
@@ -399,7 +412,7 @@ TEST_F(DataDiodes, NamesAsUsersTypeThem) {
     for (const char* typed : {"1N4148", "1N400", "1N58", "UF400", "FR10", "SF1", "HER10", "BAV", "BAT", "BAW", "BY", "КД522",
                               "КД243", "АЛ307"})
         EXPECT_TRUE(found(store.Diod(), typed)) << typed;
-    for (const char* typed : {"Д814", "Д81", "КС1", "1N47", "1N52", "BZX55", "BZX79", "BZX84", "BZV55"})
+    for (const char* typed : {"Д814", "Д81", "КС1", "1N47", "1N52", "BZX55", "BZX79", "BZX84", "BZV55", "MMSZ52"})
         EXPECT_TRUE(found(store.Stab(), typed)) << typed;
 }
 
