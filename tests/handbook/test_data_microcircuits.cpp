@@ -264,5 +264,40 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
     }
 }
 
+// Pin-out records: each shows its picture from the folder it names, and every type it names in
+// front of the package can be found by the beginning of its own name.
+TEST_F(ShippedMicrocircuits, EveryPinoutShowsItsPictureAndEachTypeIsFoundByItsName) {
+    const std::set<std::string> kinds = {"T", "D", "S", "V", "FD", "FT", "SD", "TI", "SB", "IND"};
+    std::vector<std::string> names;
+    for (const auto& rp : store.Pin().records) {
+        const PinoutRecord& r = *rp;
+        SCOPED_TRACE(r.Name());
+        names.push_back(r.Name());
+        EXPECT_TRUE(r[1] == "R" || r[1] == "E");
+        EXPECT_TRUE(kinds.count(r[4]));
+        ASSERT_FALSE(r[3].empty());
+        ASSERT_TRUE(r[5] == "P" || r[5] == "K");
+        EXPECT_TRUE(PictureExists(r[5] == "P" ? "Pin" : "Korpus", r[3])) << r[3];
+    }
+    // "КТ315, КТ361 (KT-13)": each type before the parenthesis starts some record's name
+    static const std::regex typeList("^([^(]+) \\(.*\\)$");
+    for (const auto& name : names) {
+        std::smatch m;
+        if (!std::regex_match(name, m, typeList)) continue;
+        const std::string types = m[1];
+        if (types.find(" - ") != std::string::npos) continue;  // a range ("КТ814 - КТ817") is named by its ends
+        std::size_t from = 0;
+        while (from < types.size()) {
+            const std::size_t comma = types.find(", ", from);
+            const std::string type = types.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(type, 0) == 0; }))
+                << type << " of " << name;
+            from = comma == std::string::npos ? types.size() : comma + 2;
+        }
+    }
+    for (const char* type : {"КТ815", "КТ816", "КТ817"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(type, 0) == 0; })) << type;
+}
+
 }  // namespace
 }  // namespace ralvik
