@@ -238,11 +238,13 @@ void Check(Checker& c, const PinoutRecord& r) {
 }
 void Check(Checker& c, const MicrocircuitRecord& r) {
     c.Code(r.texts[2], 2, kOrigin);
+    // An empty group: a general-purpose part (logic, amplifier, timer) that none of the program's
+    // groups names; the bar lists it under all elements only.
     c.Code(r.texts[3], 3,
            {"MS_VD", "MS_DC_PAL", "MS_DC_SECAM", "MS_DIGITAL_DC_SECAM", "MS_DC_NTSC", "MS_DC_PAL_NTSC",
             "MS_DIGITAL_DC_MUSE_NTSC", "MS_KSY", "MS_KSC", "MS_S_CPU", "MS_OUT_K", "MS_IN_IK", "MS_OUT_IK",
             "MS_SU_IIP_MT", "MS_DIG_LINE_DEL_FROM_1_STR", "MS_UNCH", "MS_SDZS", "MS_PVS", "MS_PAS", "MS_PAVS",
-            "MS_PRGB", "MS_PDSK", "MS_IVS", "MS_DAC", "MS_ADC", "MS_PRG_SCHET"});
+            "MS_PRGB", "MS_PDSK", "MS_IVS", "MS_DAC", "MS_ADC", "MS_PRG_SCHET", ""});
     for (int s : {4, 5, 6, 41}) c.Picture(r.texts[static_cast<std::size_t>(s)], s);
 }
 

@@ -19,5 +19,9 @@ std::vector<Output> PackagePictures();   // Korpus
 std::vector<Output> PinoutPictures();    // Pin
 std::vector<Output> CircuitPictures();   // Func
 std::vector<Output> MicrocircuitTables();  // Graf: Tabl_Ms, Time, Title_Parametrs, Table_Parametrs
+// Func: the pin diagram of every scheme that the microcircuit source (Ms.txt) names.
+std::vector<Output> MicrocircuitSchemes(const QString& sourcePath);
+std::vector<Output> PinoutRecordPictures();  // Pin: field-effect transistors, thyristors, triacs, E-B-C TO-92
+std::vector<Output> MicrocircuitViews();  // Korpus: ms_view_* appearance of the microcircuit packages
 
 }  // namespace hbpics

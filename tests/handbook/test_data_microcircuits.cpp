@@ -1,0 +1,303 @@
+// The shipped microcircuit database (Base/Ms.dan): every record has what its pages show (package,
+// pins matching the package, supply pins, function lines, pictures), twins name each other and
+// share their pin-out, each family keeps the supply pins and supply range of its series, and the
+// search finds the parts under the names they are sold as.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/mainfrm.h"
+#include "handbook/bar.h"
+#include "handbook/recordstore.h"
+#include "i18n/viewtexts.h"
+#include "platform/files.h"
+
+namespace ralvik {
+namespace {
+
+using M = MicrocircuitRecord;
+
+const std::set<std::string> kGroups = {
+    "MS_VD", "MS_DC_PAL", "MS_DC_SECAM", "MS_DIGITAL_DC_SECAM", "MS_DC_NTSC", "MS_DC_PAL_NTSC",
+    "MS_DIGITAL_DC_MUSE_NTSC", "MS_KSY", "MS_KSC", "MS_S_CPU", "MS_OUT_K", "MS_IN_IK", "MS_OUT_IK",
+    "MS_SU_IIP_MT", "MS_DIG_LINE_DEL_FROM_1_STR", "MS_UNCH", "MS_SDZS", "MS_PVS", "MS_PAS", "MS_PAVS",
+    "MS_PRGB", "MS_PDSK", "MS_IVS", "MS_DAC", "MS_ADC", "MS_PRG_SCHET",
+    "",  // a general-purpose part that none of the groups names
+};
+
+// Television and converter chips whose pin lists are not filled yet: each holds a group of the
+// bar that no other record fills, so it stays until its data sheet is at hand.
+const std::set<std::string> kAwaitingPins = {
+    "TDA3510", "TDA4510", "TDA8395", "SPU2220", "TDA3570", "TDA3566A", "TDA4565", "TDA2579", "TDA2595",
+    "PCA84C640", "TDA8170", "LA7830", "SAA3010", "TDA4661", "TDA4665", "TDA9840", "TEA6415C", "TDA8540",
+    "TDA7318", "TDA8440", "TDA4580", "TDA8362", "TDA9800", "TDA4670", "К572ПА1", "К572ПВ2", "CD4059B", "CD4526B"};
+
+// Records with pins whose supply comes through a pin that is not named as a supply pin.
+const std::set<std::string> kSupplyThroughControl = {"TOP223Y"};
+
+// Pin count of a package name; 0 when the name does not say it.
+int PackagePins(const std::string& package) {
+    static const std::map<std::string, int> fixed = {{"Pentawatt", 5}, {"TO-220", 3}, {"TO-220F", 3},
+                                                     {"Multiwatt-15", 15}, {"TO-5", 8}};
+    if (const auto it = fixed.find(package); it != fixed.end()) return it->second;
+    std::smatch m;
+    static const std::regex numbered("(DIP|SO|SIP)-([0-9]+)");
+    if (std::regex_match(package, m, numbered)) return std::stoi(m[2]);
+    return 0;
+}
+
+std::vector<std::string> Signals(const M& r) {
+    std::vector<std::string> s;
+    for (const auto& p : r.pins) s.push_back(p.signal);
+    return s;
+}
+
+bool HasLine(const M& r, const std::string& text) {
+    for (const auto& f : r.functions)
+        if (f.text == text) return true;
+    return false;
+}
+
+class ShippedMicrocircuits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage = RALVIK_STAGE_DIR;
+        if (!platform::DirectoryExists(platform::JoinPath(stage, "Base"))) GTEST_SKIP() << "no staged Base folder";
+        store.LoadAllBasesFrom(platform::JoinPath(stage, "Base"));
+        for (const auto& r : store.Ms().records) byName[r->Name()] = r.get();
+        for (const auto& r : store.Korpus().records) packages.insert(r->Name());
+    }
+    const M* Find(const std::string& name) const {
+        const auto it = byName.find(name);
+        return it == byName.end() ? nullptr : it->second;
+    }
+    bool PictureExists(const std::string& folder, const std::string& name) const {
+        return platform::ResolveInFolder(platform::JoinPath(stage, folder), name + ".gif").has_value();
+    }
+    std::string stage;
+    CRecordStore store;
+    std::map<std::string, const M*> byName;
+    std::set<std::string> packages;
+};
+
+TEST_F(ShippedMicrocircuits, TheHandbookHoldsThePartsAmateursReachFor) {
+    EXPECT_GE(store.GetMsCount(), 200);
+    for (const char* n : {"К155ЛА3", "7400", "74LS00", "74HC00", "К555ЛА3", "К155ЛН1", "К155ТМ2", "К155ИЕ5", "К555ИР23",
+                          "К561ЛА7", "К561ЛЕ5", "К561ИЕ8", "К176ЛА7", "К176ТМ2", "CD4011B", "CD4017B", "CD4060B", "CD4066B",
+                          "NE555", "КР1006ВИ1", "LM358", "LM324", "К1401УД2", "TL072", "TL082", "TL074", "UA741",
+                          "КР140УД708", "КР140УД608", "LM386N-1", "TDA2003", "TDA2030", "TDA2050", "LM339", "LM311"})
+        EXPECT_NE(Find(n), nullptr) << n;
+}
+
+TEST_F(ShippedMicrocircuits, EveryRecordHasItsKeySlots) {
+    for (const auto& rp : store.Ms().records) {
+        const M& r = *rp;
+        SCOPED_TRACE(r.Name());
+        EXPECT_FALSE(r.Name().empty());
+        EXPECT_TRUE(r.Slot(M::kOrigin) == "R" || r.Slot(M::kOrigin) == "E");
+        EXPECT_TRUE(kGroups.count(r.Slot(M::kGroup)));
+        EXPECT_GE(r.FunctionCount(), 1);
+        EXPECT_EQ(r.Int(M::kFunctionCount), r.FunctionCount());
+        EXPECT_EQ(r.Int(M::kPinCount), r.PinCount());
+        if (kAwaitingPins.count(r.Name())) {
+            EXPECT_EQ(r.PinCount(), 0) << "has its pins now: take it off the awaiting list";
+            continue;
+        }
+        ASSERT_GT(r.PinCount(), 0);
+        for (const auto& p : r.pins) EXPECT_FALSE(p.signal.empty() || p.description.empty());
+        const std::string& package = r.Slot(M::kPackage);
+        if (!package.empty()) {
+            EXPECT_TRUE(packages.count(package)) << package << " is not a package record";
+            EXPECT_EQ(PackagePins(package), r.PinCount()) << package;
+            EXPECT_FALSE(r.Slot(M::kOutline).empty()) << "no appearance picture";
+        }
+        EXPECT_FALSE(r.Slot(M::kCircuit).empty()) << "no pin diagram";
+        const bool supply = std::any_of(r.pins.begin(), r.pins.end(),
+                                        [](const MicrocircuitPin& p) { return HandbookBar::IsSupplyPin(p.signal); });
+        EXPECT_EQ(supply, !kSupplyThroughControl.count(r.Name())) << "supply pins";
+        if (r.Slot(M::kGroup) == "MS_UNCH") {
+            EXPECT_NE(r.Int(M::kParamsFlag), 0) << "parameter block";
+        }
+    }
+}
+
+TEST_F(ShippedMicrocircuits, EveryNamedPictureExists) {
+    for (const auto& r : store.Ms().records) {
+        SCOPED_TRACE(r->Name());
+        const struct { int slot; const char* folder; } named[] = {
+            {M::kPackage, "Korpus"}, {M::kCircuit, "Func"}, {M::kOutline, "Korpus"}, {M::kDelayDiagram, "Time"}};
+        for (const auto& n : named) {
+            const std::string& picture = r->Slot(n.slot);
+            if (!picture.empty()) {
+                EXPECT_TRUE(PictureExists(n.folder, picture)) << n.folder << "/" << picture;
+            }
+        }
+    }
+}
+
+// A pin diagram is drawn from the first record that names it, so every record naming it must
+// have the same pins; and a twin named in the analogue slot is pin-compatible.
+TEST_F(ShippedMicrocircuits, SharedDiagramsAndTwinsHaveTheSamePins) {
+    std::map<std::string, const M*> firstOfDiagram;
+    for (const auto& rp : store.Ms().records) {
+        const M& r = *rp;
+        const std::string& diagram = r.Slot(M::kCircuit);
+        if (diagram.empty()) continue;
+        const auto [it, fresh] = firstOfDiagram.emplace(diagram, &r);
+        if (!fresh) {
+            EXPECT_EQ(Signals(r), Signals(*it->second)) << r.Name() << " and " << it->second->Name() << " share " << diagram;
+        }
+    }
+    int twins = 0;
+    for (const auto& rp : store.Ms().records) {
+        const M& r = *rp;
+        const M* twin = Find(r.Slot(M::kAnalogue));
+        if (!twin || r.PinCount() == 0) continue;
+        ++twins;
+        SCOPED_TRACE(r.Name() + " -> " + twin->Name());
+        EXPECT_EQ(Signals(r), Signals(*twin));
+        EXPECT_EQ(r.Slot(M::kPackage), twin->Slot(M::kPackage));
+        EXPECT_FALSE(twin->Slot(M::kAnalogue).empty()) << "the twin names no analogue back";
+    }
+    EXPECT_GE(twins, 100);
+}
+
+// Each series keeps its supply pins where the family puts them, states its supply range, and a
+// domestic type names the imported type of its own speed class.
+TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
+    struct Series {
+        const char* name;      // the whole name
+        const char* seriesLine;
+        const char* supplyLine;
+        const char* plus;      // the supply pin's signal name
+        const char* analogue;  // the whole name of the twin, when a twin is named ("" = imported)
+    };
+    const Series series[] = {
+        {"74[0-9]+", "Серия 74 (ТТЛ)", "Напряжение питания 4,75...5,25 В", "VCC", "(К155.*)?"},
+        {"74LS[0-9]+", "Серия 74LS (ТТЛШ)", "Напряжение питания 4,75...5,25 В", "VCC", "(К555.*)?"},
+        {"74HC[0-9]+", "Серия 74HC (быстродействующая КМОП)", "Напряжение питания 2...6 В", "VCC", ""},
+        {"К155.*", "Серия К155 (ТТЛ)", "Напряжение питания 5 В ± 5 %", "VCC", "74[0-9]+"},
+        {"К555.*", "Серия К555 (ТТЛШ)", "Напряжение питания 5 В ± 5 %", "VCC", "74LS[0-9]+"},
+        {"КР1533.*", "Серия КР1533 (ТТЛШ, 74ALS)", "Напряжение питания 5 В ± 5 %", "VCC", "74ALS[0-9]+"},
+        {"CD4[0-9]+U?B", "Серия CD4000B (КМОП)", "Напряжение питания 3...18 В", "VDD", "(К561.*|К176.*)?"},
+        {"К561.*", "Серия К561 (КМОП)", "Напряжение питания 3...15 В", "VDD", "CD4[0-9]+U?B"},
+        {"К176.*", "Серия К176 (КМОП)", "Напряжение питания 9 В ± 5 %", "VDD", "CD4[0-9]+U?B"},
+    };
+    // Pin-outs whose supply is not on the last pin and ground on the last pin of the first row.
+    const std::map<std::string, std::pair<int, int>> odd = {
+        {"ms_7490", {5, 10}}, {"ms_7492", {5, 10}}, {"ms_7493", {5, 10}}, {"ms_7475", {5, 12}},
+        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}};
+    int checked = 0;
+    for (const auto& rp : store.Ms().records) {
+        const M& r = *rp;
+        if (kAwaitingPins.count(r.Name())) continue;
+        for (const auto& s : series) {
+            if (!std::regex_match(r.Name(), std::regex(s.name))) continue;
+            SCOPED_TRACE(r.Name());
+            ++checked;
+            EXPECT_TRUE(HasLine(r, s.seriesLine)) << s.seriesLine;
+            EXPECT_TRUE(HasLine(r, s.supplyLine)) << s.supplyLine;
+            EXPECT_TRUE(r.Slot(M::kGroup).empty());
+            EXPECT_EQ(r.Slot(M::kOrigin), r.Name().rfind("К", 0) == 0 ? "R" : "E");
+            const int n = r.PinCount();
+            ASSERT_GE(n, 8);
+            auto [plus, ground] = std::pair<int, int>{n, n / 2};
+            if (const auto it = odd.find(r.Slot(M::kCircuit)); it != odd.end()) std::tie(plus, ground) = it->second;
+            EXPECT_EQ(r.pins[static_cast<std::size_t>(plus - 1)].signal, s.plus) << "pin " << plus;
+            EXPECT_EQ(r.pins[static_cast<std::size_t>(ground - 1)].signal, "GND") << "pin " << ground;
+            const int supplies = static_cast<int>(std::count_if(r.pins.begin(), r.pins.end(), [](const MicrocircuitPin& p) {
+                return HandbookBar::IsSupplyPin(p.signal);
+            }));
+            EXPECT_EQ(supplies, r.Slot(M::kCircuit) == "ms_4051" || r.Slot(M::kCircuit) == "ms_4052" ||
+                                        r.Slot(M::kCircuit) == "ms_4053" ? 3 : 2);
+            EXPECT_TRUE(std::regex_match(r.Slot(M::kAnalogue), std::regex(s.analogue))) << r.Slot(M::kAnalogue);
+        }
+    }
+    EXPECT_GE(checked, 200);
+}
+
+// The parts as their makers print them: Cyrillic series names typed in either case, imported
+// types with their usual prefixes. Each prefix lists the records expected among the results.
+TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
+    HandbookNameTable names;
+    names.Load(platform::JoinPath(platform::JoinPath(stage, "LANGUAGE"), "Russian.lng"));
+    HandbookBar bar{store, names};
+    bar.FillCategoryList();
+    bar.FillSubgroupList();
+    store.BuildAllElementsIndex();
+    bar.FillElementList();
+    const auto& items = bar.categories().Items();
+    const auto at = std::find(items.begin(), items.end(), names.CategoryName(14));
+    ASSERT_NE(at, items.end());
+    bar.OnSelChangeCategory(static_cast<int>(at - items.begin()));
+    ASSERT_EQ(bar.category(), 14);
+    const struct {
+        const char* typed;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"к155ла", {"К155ЛА1", "К155ЛА2", "К155ЛА3", "К155ЛА4"}},
+        {"К155ЛА3", {"К155ЛА3"}},
+        {"к561", {"К561ЛА7", "К561ЛЕ5", "К561ТМ2", "К561ИЕ8", "К561КТ3"}},
+        {"к176", {"К176ЛА7", "К176ЛЕ5", "К176ТМ2", "К176ИЕ8"}},
+        {"74ls0", {"74LS00", "74LS02", "74LS04", "74LS05", "74LS08"}},
+        {"74hc", {"74HC00", "74HC14", "74HC595"}},
+        {"cd40", {"CD4001B", "CD4011B", "CD4013B", "CD4017B", "CD4060B", "CD4066B", "CD4069UB"}},
+        {"ne55", {"NE555", "NE556"}},
+        {"lm3", {"LM311", "LM324", "LM339", "LM358", "LM386N-1", "LM393"}},
+        {"tl0", {"TL061", "TL071", "TL072", "TL074", "TL081", "TL082", "TL084"}},
+        {"кр140уд", {"КР140УД608", "КР140УД708", "КР140УД1208"}},
+        {"ua7", {"UA741", "UA776"}},
+        {"tda20", {"TDA2003", "TDA2030", "TDA2040", "TDA2050"}},
+        {"кр1006", {"КР1006ВИ1"}},
+    };
+    for (const auto& c : cases) {
+        bar.SetSearchText(c.typed);
+        const auto& found = bar.elements().Items();
+        for (const auto& name : c.found)
+            EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << c.typed << " does not find " << name;
+    }
+}
+
+// Pin-out records: each shows its picture from the folder it names, and every type it names in
+// front of the package can be found by the beginning of its own name.
+TEST_F(ShippedMicrocircuits, EveryPinoutShowsItsPictureAndEachTypeIsFoundByItsName) {
+    const std::set<std::string> kinds = {"T", "D", "S", "V", "FD", "FT", "SD", "TI", "SB", "IND"};
+    std::vector<std::string> names;
+    for (const auto& rp : store.Pin().records) {
+        const PinoutRecord& r = *rp;
+        SCOPED_TRACE(r.Name());
+        names.push_back(r.Name());
+        EXPECT_TRUE(r[1] == "R" || r[1] == "E");
+        EXPECT_TRUE(kinds.count(r[4]));
+        ASSERT_FALSE(r[3].empty());
+        ASSERT_TRUE(r[5] == "P" || r[5] == "K");
+        EXPECT_TRUE(PictureExists(r[5] == "P" ? "Pin" : "Korpus", r[3])) << r[3];
+    }
+    // "КТ315, КТ361 (KT-13)": each type before the parenthesis starts some record's name
+    static const std::regex typeList("^([^(]+) \\(.*\\)$");
+    for (const auto& name : names) {
+        std::smatch m;
+        if (!std::regex_match(name, m, typeList)) continue;
+        const std::string types = m[1];
+        if (types.find(" - ") != std::string::npos) continue;  // a range ("КТ814 - КТ817") is named by its ends
+        std::size_t from = 0;
+        while (from < types.size()) {
+            const std::size_t comma = types.find(", ", from);
+            const std::string type = types.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(type, 0) == 0; }))
+                << type << " of " << name;
+            from = comma == std::string::npos ? types.size() : comma + 2;
+        }
+    }
+    for (const char* type : {"КТ815", "КТ816", "КТ817"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(type, 0) == 0; })) << type;
+}
+
+}  // namespace
+}  // namespace ralvik
