@@ -7,15 +7,15 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "app/mainwindow.h"
+#include "app/qt/mainwindow.h"
 #include "loopback_http.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
-#include "view/settings.h"
+#include "platform/settings.h"
 #include "view/updatecheck.h"
-#include "view/viewwidget.h"
-#include "viewgui/datafolder.h"
+#include "view/qt/viewwidget.h"
+#include "view/gui/datafolder.h"
 
 using namespace ralvik;
 using loopback::HttpServer;
