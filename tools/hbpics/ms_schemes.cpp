@@ -142,7 +142,8 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_4511", "X/Y"}, {"ms_4015", "RG"}, {"ms_4028", "DC"}, {"ms_4046", "PLL"}, {"ms_4051", "MX"},
         {"ms_4052", "MX"}, {"ms_4053", "MX"}, {"ms_4066", "SW"}, {"ms_4016", "SW"}, {"ms_4094", "RG"},
         {"ms_4538", "S"}, {"ms_4098", "S"}, {"ms_555", "G"}, {"ms_556", "G"}, {"ms_612", "MIX"},
-        {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}, {"ms_max232", "RS-232"}};
+        {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}, {"ms_max232", "RS-232"}, {"ms_hc4017", "CT10/DC"},
+        {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
