@@ -214,8 +214,13 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
             const int supplies = static_cast<int>(std::count_if(r.pins.begin(), r.pins.end(), [](const MicrocircuitPin& p) {
                 return HandbookBar::IsSupplyPin(p.signal);
             }));
-            EXPECT_EQ(supplies, r.Slot(M::kCircuit) == "ms_4051" || r.Slot(M::kCircuit) == "ms_4052" ||
-                                        r.Slot(M::kCircuit) == "ms_4053" ? 3 : 2);
+            // the supply and the ground, and the negative analogue supply of the multiplexers
+            const bool analogueSupply = std::any_of(r.pins.begin(), r.pins.end(), [](const MicrocircuitPin& p) { return p.signal == "VEE"; });
+            ASSERT_GE(r.FunctionCount(), 1);
+            const std::string& f = r.functions[0].text;
+            const auto has = [&](const char* part) { return f.find(part) != std::string::npos; };
+            EXPECT_EQ(analogueSupply, (has("Аналогов") || has("аналогов")) && (has("мультиплексор") || has("переключател")));
+            EXPECT_EQ(supplies, analogueSupply ? 3 : 2);
             EXPECT_TRUE(std::regex_match(r.Slot(M::kAnalogue), std::regex(s.analogue))) << r.Slot(M::kAnalogue);
         }
     }

@@ -127,8 +127,9 @@ const QMap<QString, GateKind>& GateKinds() {
     return kinds;
 }
 
-// The label of the one symbol of a complex digital package (ГОСТ 2.743 function signs).
-QString BlockSign(const QString& scheme, const QString& function) {
+// The label of the one symbol of a complex package: its function sign (ГОСТ 2.743), or the name of
+// the first type that has this pin-out.
+QString BlockSign(const QString& scheme, const QString& firstType) {
     static const QMap<QString, QString> signs = {
         {"ms_7474", "TT D"}, {"ms_7475", "TT D"}, {"ms_74174", "RG"}, {"ms_74175", "RG"}, {"ms_7490", "CT2/5"},
         {"ms_7492", "CT2/6"}, {"ms_7493", "CT2/8"}, {"ms_74192", "CT"}, {"ms_74161", "CT2"}, {"ms_74138", "DC"},
@@ -141,9 +142,10 @@ QString BlockSign(const QString& scheme, const QString& function) {
         {"ms_4511", "X/Y"}, {"ms_4015", "RG"}, {"ms_4028", "DC"}, {"ms_4046", "PLL"}, {"ms_4051", "MX"},
         {"ms_4052", "MX"}, {"ms_4053", "MX"}, {"ms_4066", "SW"}, {"ms_4016", "SW"}, {"ms_4094", "RG"},
         {"ms_4538", "S"}, {"ms_4098", "S"}, {"ms_555", "G"}, {"ms_556", "G"}, {"ms_612", "MIX"},
-        {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}};
+        {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}, {"ms_max232", "RS-232"}, {"ms_hc4017", "CT10/DC"},
+        {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"}};
     const auto it = signs.find(scheme);
-    return it != signs.end() ? *it : function.section(QLatin1Char(' '), 0, 0);
+    return it != signs.end() ? *it : firstType;
 }
 
 struct Line {
@@ -254,7 +256,9 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
     for (std::size_t i = 0; i < s.pins.size(); ++i) {
         const auto& pin = s.pins[i];
         if (IsSupply(pin.signal) || pin.signal == QStringLiteral("NC")) continue;
-        (pin.meaning.startsWith(QStringLiteral("выход")) ? outs : ins).push_back({static_cast<int>(i) + 1, pin.signal});
+        // outputs, and the common terminals of analogue switches, on the right
+        const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || pin.signal.contains(QStringLiteral("COM"));
+        (right ? outs : ins).push_back({static_cast<int>(i) + 1, pin.signal});
     }
     const std::size_t rows = std::max(ins.size(), outs.size());
     const double step = std::min(24.0, (area.height() - 40) / std::max<std::size_t>(rows, 1));
@@ -262,7 +266,7 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
     const double cx = area.center().x(), top = area.center().y() - h / 2;
     const QRectF box(cx - w / 2, top, w, h);
     p.Fill(box, Qt::white, kInk, 0, 2);
-    p.Text(cx, top + 14, BlockSign(s.name, s.function), 15, kInk, true);
+    p.Text(cx, top + 14, BlockSign(s.name, s.types.value(0)), 15, kInk, true);
     auto column = [&](const std::vector<Line>& lines, bool left) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const double y = top + 30 + step * (i + 0.5);
