@@ -165,7 +165,7 @@ TEST_F(TransistorData, HoldsTheCommonParts) {
         EXPECT_NE(Find(n), nullptr) << n;
 }
 
-// Item by item the page's key slots; a record without them is kept only when a screen produces
+// The key slots of each record's table page; a record without them is kept only when a screen produces
 // its name (then it keeps what is known).
 TEST_F(TransistorData, EveryRecordHasTheSlotsItsPageShowsOrIsAScreenName) {
     const auto produced = ProducedNames();
