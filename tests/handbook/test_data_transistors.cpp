@@ -157,7 +157,7 @@ protected:
 }  // namespace
 
 TEST_F(TransistorData, HoldsTheCommonParts) {
-    EXPECT_GE(store.Tranz().count, 850);
+    EXPECT_GE(store.Tranz().count, 1000);
     for (const char* n : {"КТ3102БМ", "КТ829А", "BC547C", "BC847B", "BC817-40", "2N2222", "2N5551", "MMBT2222A",
                           "TIP31C", "TIP122", "TIP3055", "BD139-16", "BD243C", "MJE13005", "MJL21193", "2SC1815GR",
                           "2SC5200", "2SD882", "IRF540", "IRFZ44N", "IRF3205S", "IRF9540", "IRFP250", "2N7002", "J310",
@@ -165,7 +165,7 @@ TEST_F(TransistorData, HoldsTheCommonParts) {
         EXPECT_NE(Find(n), nullptr) << n;
 }
 
-// Item by item the page's key slots; a record without them is kept only when a screen produces
+// The key slots of each record's table page; a record without them is kept only when a screen produces
 // its name (then it keeps what is known).
 TEST_F(TransistorData, EveryRecordHasTheSlotsItsPageShowsOrIsAScreenName) {
     const auto produced = ProducedNames();

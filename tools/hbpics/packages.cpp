@@ -57,6 +57,36 @@ QImage To92(const QString& title, bool domestic) {
     return img;
 }
 
+// --- TO-92MOD (Toshiba's long TO-92, 2-5J1A): front view and the D-shaped bottom view, leads
+// numbered as on TO-92; drawn without sizes ------------------------------------------------------
+QImage To92Mod() {
+    QImage img = White(560, 420);
+    Pen p(img);
+    const double k = 18, bw = 5.1 * k, bh = 8.0 * k, x0 = 80, y0 = 50;
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 6);
+    p.Text(x0 + bw / 2, y0 + bh / 2, QStringLiteral("TO-92MOD"), 12, QColor(235, 235, 235), true);
+    const double pitch = 1.27 * k * 1.4;
+    for (int i = 0; i < 3; ++i) {
+        const double x = x0 + bw / 2 + (i - 1) * pitch;
+        p.Lead(x, y0 + bh, x, y0 + bh + 120, 9);
+        p.Number(x, y0 + bh + 136, QString::number(i + 1));
+    }
+    p.Caption(x0 + bw / 2, 390, QStringLiteral("вид на плоскую сторону"));
+    const double cx = 400, cy = 170, r = 2.9 * k * 1.4;
+    QPainterPath d;
+    d.moveTo(cx - r * std::sin(1.2), cy + r * std::cos(1.2) - 18);
+    d.arcTo(QRectF(cx - r, cy - r - 18, 2 * r, 2 * r), -90 - 68.75, -(360 - 137.5));
+    d.closeSubpath();
+    p.Shape(d, kEpoxy, kEpoxyEdge);
+    for (int i = 0; i < 3; ++i) {
+        const double x = cx + (i - 1) * pitch;
+        p.Fill(QRectF(x - 5, cy - 0.3 * r - 5, 10, 10), kLead, kMetalEdge, 5, 1);
+        p.Number(x, cy + 0.36 * r, QString::number(i + 1));
+    }
+    p.Caption(cx, 390, QStringLiteral("вид снизу"));
+    return img;
+}
+
 // --- KT-13: flat plastic body with a bevel on the marked side -----------------------------------
 QImage Kt13() {
     QImage img = White(560, 380);
@@ -1002,6 +1032,7 @@ std::vector<Output> PackagePictures() {
     out.push_back(Out("KT-1", Can(QStringLiteral("КТ-1"), 36, 4.8, 5.2, 2.54, 3, false, false, false)));
     out.push_back(Out("KT-2", Can(QStringLiteral("КТ-2"), 22, 8.5, 6.3, 5.08, 3, false, false, false)));
     out.push_back(Out("KT-57", Kt57()));
+    out.push_back(Out("TO-92MOD", To92Mod()));
     out.push_back(Out("TO-5", Can("TO-5", 22, 8.5, 6.3, 5.08, 3, false, false)));
     out.push_back(Out("TO-72", Can("TO-72", 36, 4.8, 5.2, 2.54, 4, false, false)));
     out.push_back(Out("TO-66", To66()));
