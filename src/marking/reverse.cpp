@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ui/numberfield.h"
+#include "platform/notices.h"
 #include "platform/numfmt.h"
 
 namespace ralvik {
@@ -76,7 +77,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     ReverseResult result;
     const int bands = request.bandCount;
     if (bands < 3 || bands > 6) {
-        result.error = "Обратное преобразование выполняется для резисторов с 3, 4, 5 или 6 полосами.";
+        result.error = platform::NoticeText("REVERSE_BANDS");
         return result;
     }
     const int significant = bands >= 5 ? 3 : 2;
@@ -86,13 +87,13 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     for (std::size_t i = 0; i < std::size(kReverseUnits); ++i)
         if (unit == kReverseUnits[i]) unitExponent = kReverseUnitExponents[i];
     if (unitExponent < 0) {
-        result.error = "Неизвестная размерность \"" + unit + "\": выберите Ом, кОм, МОм или гОм.";
+        result.error = platform::FormatNotice("REVERSE_UNIT", unit);
         return result;
     }
 
     double v = 0;
     if (!ReadReverseValue(request.value, v)) {
-        result.error = "Значение \"" + Trim(request.value) + "\" не является числом.";
+        result.error = platform::FormatNotice("REVERSE_NOT_NUMBER", Trim(request.value));
         return result;
     }
     // The digits are those of "%f" (six decimals); the range is judged on the same rounded value,
@@ -100,7 +101,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     const std::string s = platform::CFormat("%f", v);
     v = platform::ParseAtof(s);
     if (!(v > 0) || v >= 1000) {
-        result.error = "Значение должно быть больше 0 и меньше 1000 в выбранной размерности.";
+        result.error = platform::NoticeText("REVERSE_RANGE");
         return result;
     }
 
@@ -126,8 +127,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     const int multiplierExponent = unitExponent + integerDigits - significant;
     const int multiplierColour = multiplierExponent + 2;
     if (multiplierColour < 0 || multiplierColour > 11) {
-        result.error = "Такое значение нельзя обозначить " + std::to_string(bands) +
-                       " цветовыми полосами: множитель выходит за пределы кода (от 0,01 до 10^9).";
+        result.error = platform::FormatNotice("REVERSE_MULTIPLIER", std::to_string(bands));
         return result;
     }
 
@@ -137,7 +137,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     if (bands >= 4) {
         const int tolerance = ReverseToleranceColour(request.tolerance);
         if (tolerance < 0) {
-            result.error = "Допуск \"" + Trim(request.tolerance) + "\" не входит в список допусков.";
+            result.error = platform::FormatNotice("REVERSE_TOLERANCE", Trim(request.tolerance));
             return result;
         }
         result.colours[significant + 1] = tolerance;
@@ -145,7 +145,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     if (bands == 6) {
         const int tcr = ReverseTcrColour(request.tcr);
         if (tcr < 0) {
-            result.error = "ТКС \"" + Trim(request.tcr) + "\" не входит в список значений ТКС.";
+            result.error = platform::FormatNotice("REVERSE_TCR", Trim(request.tcr));
             return result;
         }
         result.colours[5] = tcr;

@@ -33,6 +33,15 @@ const BuiltIn kBuiltIn[] = {
     {"HELP_MISSING", "Файл справки не найден."},
     // The record dialog's refusal keeps the framework's own text where no language file gives one.
     {"ENTER_NUMBER", "Enter a number."},
+    // The reverse conversion from a resistance to colour bands refuses a request with these.
+    {"REVERSE_BANDS", "Обратное преобразование выполняется для резисторов с 3, 4, 5 или 6 полосами."},
+    {"REVERSE_UNIT", "Неизвестная размерность \"%1\": выберите Ом, кОм, МОм или гОм."},
+    {"REVERSE_NOT_NUMBER", "Значение \"%1\" не является числом."},
+    {"REVERSE_RANGE", "Значение должно быть больше 0 и меньше 1000 в выбранной размерности."},
+    {"REVERSE_MULTIPLIER",
+     "Такое значение нельзя обозначить %1 цветовыми полосами: множитель выходит за пределы кода (от 0,01 до 10^9)."},
+    {"REVERSE_TOLERANCE", "Допуск \"%1\" не входит в список допусков."},
+    {"REVERSE_TCR", "ТКС \"%1\" не входит в список значений ТКС."},
 };
 
 std::map<std::string, std::string>& Loaded() {
@@ -70,6 +79,20 @@ std::string BuiltInNoticeText(const std::string& key) {
 std::string NoticeText(const std::string& key) {
     const auto it = Loaded().find(key);
     return it != Loaded().end() ? it->second : BuiltInNoticeText(key);
+}
+
+std::string FormatNotice(const std::string& key, const std::string& first, const std::string& second) {
+    const std::string text = NoticeText(key);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            out += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 void LoadNoticeTexts(const std::string& languageFilePath) {

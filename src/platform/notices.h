@@ -18,6 +18,8 @@ inline constexpr const char* kNoticeSection = "MESSAGES_NOTICES";
 const std::vector<std::string>& NoticeKeys();
 // The text of a key: the language file's, else the built-in Russian; "" for an unknown key.
 std::string NoticeText(const std::string& key);
+// NoticeText(key) with "%1" and "%2" replaced by the arguments (a value the user typed, a count).
+std::string FormatNotice(const std::string& key, const std::string& first, const std::string& second = "");
 // The built-in Russian text of a key ("" for an unknown key).
 std::string BuiltInNoticeText(const std::string& key);
 // Takes the texts of the section from a language file (code page 1251 or UTF-8); keys that are

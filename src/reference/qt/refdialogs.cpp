@@ -1,9 +1,11 @@
 #include "reference/qt/refdialogs.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -84,12 +86,76 @@ void CReferenceDialog::FillList() {
         m_list->setColumnWidth(c, column.width);
     }
     m_list->horizontalHeader()->setStretchLastSection(false);
+    FitColumnTitles();
     for (int r = 0; r < static_cast<int>(m_table.rows.size()); ++r) {
         const auto& cells = m_table.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(cells.size()) && c < m_list->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(Utf8ToQ(cells[static_cast<std::size_t>(c)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             m_list->setItem(r, c, item);
+        }
+    }
+}
+
+namespace {
+
+// Breaks text at blanks into at most `lines` lines of at most `room` pixels in metrics; empty
+// when a word alone is wider or more lines are needed.
+QString WrapTitle(const QString& text, const QFontMetrics& metrics, int room, int lines) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList out;
+    QString line;
+    for (const QString& word : words) {
+        if (metrics.horizontalAdvance(word) > room) return {};
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(longer) <= room) {
+            line = longer;
+            continue;
+        }
+        out << line;
+        line = word;
+    }
+    if (!line.isEmpty()) out << line;
+    if (out.size() > lines) return {};
+    return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+int CReferenceDialog::TitleRoom(const QHeaderView* header, int sectionWidth) {
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // The margin on both sides and the section's one-pixel divider.
+    return sectionWidth - 2 * margin - 1;
+}
+
+void CReferenceDialog::FitColumnTitles() {
+    // The templates fix every column's width for the metrics of MS Shell Dlg; a title that our
+    // font makes wider is set up to two pixels smaller, else on two lines (three for the long
+    // titles of the filter data sheets), so that it can be read whole. The header grows to
+    // the lines it holds.
+    QHeaderView* header = m_list->horizontalHeader();
+    const QFont base = header->font();
+    auto smallerBy = [&base](int pixels) {
+        QFont font = base;
+        if (base.pixelSize() > 0) font.setPixelSize(base.pixelSize() - pixels);
+        else font.setPointSizeF(base.pointSizeF() - 0.75 * pixels);  // 96 dpi: 0.75 pt a pixel
+        return font;
+    };
+    for (int c = 0; c < m_list->columnCount(); ++c) {
+        QTableWidgetItem* head = m_list->horizontalHeaderItem(c);
+        if (!head || head->text().isEmpty()) continue;
+        const int room = TitleRoom(header, m_list->columnWidth(c));
+        if (QFontMetrics(base).horizontalAdvance(head->text()) <= room) continue;
+        bool fitted = false;
+        for (int lines = 1; lines <= 3 && !fitted; ++lines) {
+            for (int smaller = 0; smaller <= 2 && !fitted; ++smaller) {
+                const QFont font = smaller ? smallerBy(smaller) : base;
+                const QString text = WrapTitle(head->text(), QFontMetrics(font), room, lines);
+                if (text.isEmpty()) continue;
+                head->setText(text);
+                if (smaller) head->setFont(font);
+                fitted = true;
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <QDialog>
 
+class QHeaderView;
+
 #include "ui/qt/templatewidgets.h"
 #include "reference/datasheets.h"
 #include "reference/reftable.h"
@@ -22,9 +24,12 @@ public:
     const ReferenceTable& table() const { return m_table; }
     QTableWidget* list() const { return m_list; }
     const TemplateControls& controls() const { return m_controls; }
+    // The room for a title's text in a header section of that width (the section's margins off).
+    static int TitleRoom(const QHeaderView* header, int sectionWidth);
 
 private:
     void FillList();
+    void FitColumnTitles();
     void FitSingleLineLabels();
     ReferenceTable m_table;
     TemplateControls m_controls;

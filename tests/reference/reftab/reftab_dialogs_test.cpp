@@ -102,6 +102,49 @@ TEST_F(TableDialogs, CommandsOpenTheirTables) {
     }
 }
 
+// Every column title can be read whole in the width the template fixes for its column: set
+// smaller or on more lines where it must, with a header tall enough for its lines.
+TEST_F(TableDialogs, ColumnTitlesFitTheirColumns) {
+    for (const std::string& language : {"Russian.lng", "English.lng", "Ukrainian.lng"}) {
+        WriteLanguageName(language);
+        const std::string path = LanguageFilePath();
+        std::vector<std::unique_ptr<CReferenceDialog>> dialogs;
+        dialogs.push_back(std::make_unique<CReferenceDialog>(BuildTkeTable(path)));
+        dialogs.push_back(std::make_unique<CReferenceDialog>(BuildIfCoilTable(path)));
+        for (const char* size : {"0805", "1210", "1812"})
+            dialogs.push_back(std::make_unique<CReferenceDialog>(BuildInductorTable(path, size)));
+        dialogs.push_back(std::make_unique<CTRChepRC>("R"));
+        dialogs.push_back(std::make_unique<CTRChepRC>("C"));
+        dialogs.push_back(std::make_unique<CFIL_REG_RU>());
+        dialogs.push_back(std::make_unique<CReferenceDialog>(BuildSoundIfFilterTable()));
+        dialogs.push_back(std::make_unique<CReferenceDialog>(BuildFmFilterTable()));
+        dialogs.push_back(std::make_unique<CPpAlem>("GOST"));
+        int titles = 0;
+        for (const auto& dialog : dialogs) {
+            dialog->show();
+            QApplication::processEvents();
+            QTableWidget* list = dialog->list();
+            ASSERT_NE(list, nullptr);
+            QHeaderView* header = list->horizontalHeader();
+            for (int c = 0; c < list->columnCount(); ++c) {
+                const QTableWidgetItem* head = list->horizontalHeaderItem(c);
+                ASSERT_NE(head, nullptr);
+                // A title without a font of its own is drawn in the header's.
+                const QFontMetrics metrics(head->data(Qt::FontRole).isValid() ? head->font() : header->font());
+                const QStringList lines = head->text().split(QLatin1Char('\n'));
+                for (const QString& line : lines)
+                    EXPECT_LE(metrics.horizontalAdvance(line), CReferenceDialog::TitleRoom(header, list->columnWidth(c)))
+                        << language << " " << QToUtf8(dialog->windowTitle()) << ": " << QToUtf8(line);
+                EXPECT_GE(header->height(), metrics.lineSpacing() * lines.size())
+                    << language << " " << QToUtf8(dialog->windowTitle()) << ": " << QToUtf8(head->text());
+                ++titles;
+            }
+        }
+        EXPECT_GT(titles, 40);
+    }
+    WriteLanguageName("Russian.lng");
+}
+
 TEST_F(TableDialogs, OnlyTheTkeCaptionHasACloseBox) {
     CReferenceDialog tke(BuildTkeTable(LanguageFilePath()));
     EXPECT_TRUE(tke.windowFlags() & Qt::WindowCloseButtonHint);

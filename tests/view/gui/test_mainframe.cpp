@@ -228,6 +228,15 @@ TEST(MainWindow, HandbookToolbarFollowsEveryChoiceInTheBar) {
     EXPECT_TRUE(buttons[260]->isChecked());
     EXPECT_FALSE(buttons[261]->isChecked());
 
+    // An element with a delay diagram (group MS_KSC) enables "Время задержки" at once.
+    EXPECT_FALSE(buttons[33018]->isEnabled());
+    const int ksc = RowOf(bar->elementList(), "TDA4565");
+    ASSERT_GE(ksc, 0);
+    bar->elementList()->setCurrentRow(ksc);
+    EXPECT_TRUE(buttons[33018]->isEnabled());
+    bar->elementList()->setCurrentRow(ksc == 0 ? 1 : 0);
+    EXPECT_FALSE(buttons[33018]->isEnabled());
+
     buttons[33015]->trigger();
     EXPECT_EQ(w.cview().m_handbookPage, kPageSupply);
     EXPECT_TRUE(buttons[33015]->isChecked());

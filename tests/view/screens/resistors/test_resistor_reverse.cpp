@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <string>
 
 #include "marking/reverse.h"
+#include "platform/notices.h"
 
 namespace ralvik {
 namespace {
@@ -94,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{5, "0.47", "Ом", "+/- 1 %", "", "множитель"},
                       Refusal{4, "4.7", "кОм", "+/- 3 %", "", "Допуск"},
                       Refusal{6, "4.7", "кОм", "+/- 1 %", "20 ppm/С*", "ТКС"}));
+
+// The refusals speak the language of the chosen file, with what the user typed in them.
+TEST(ReverseConversion, RefusalsFollowTheLanguage) {
+    const char* data = std::getenv("RALVIK_DATA");
+    ASSERT_TRUE(data && *data);
+    platform::LoadNoticeTexts(std::string(data) + "/LANGUAGE/English.lng");
+    EXPECT_EQ(ConvertToBands({4, "abc", "Ом", "+/- 5 %", ""}).error, "The value \"abc\" is not a number.");
+    EXPECT_EQ(ConvertToBands({3, "250", "гОм", "", ""}).error,
+              "This value cannot be shown with 3 colour bands: the multiplier is outside the code (0.01 to 10^9).");
+    platform::LoadNoticeTexts(std::string(data) + "/LANGUAGE/Ukrainian.lng");
+    EXPECT_EQ(ConvertToBands({4, "4.7", "кОм", "+/- 3 %", ""}).error, "Допуск \"+/- 3 %\" не входить до списку допусків.");
+    platform::LoadNoticeTexts("");
+    EXPECT_EQ(ConvertToBands({7, "4.7", "кОм", "", ""}).error,
+              "Обратное преобразование выполняется для резисторов с 3, 4, 5 или 6 полосами.");
+}
 
 TEST(ReverseConversion, TolerancesAndTcrsOnlyWhereTheBandsHaveThem) {
     // Three bands have no tolerance band and four or five no TCR band: those texts are not read.
