@@ -45,6 +45,48 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
     return data;
 }
 
+std::optional<Bytes> ReadPlainFile(const std::string& path, std::size_t maxBytes, PlainFileError* why) {
+    auto fail = [&](PlainFileError e) -> std::optional<Bytes> {
+        if (why) *why = e;
+        return std::nullopt;
+    };
+    if (why) *why = PlainFileError::None;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) return fail(PlainFileError::Link);
+        return fail(errno == ENOENT || errno == ENOTDIR ? PlainFileError::Missing : PlainFileError::Unreadable);
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return fail(PlainFileError::Unreadable);
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(S_ISREG(st.st_mode) ? PlainFileError::TooLarge : PlainFileError::NotRegular);
+    }
+    const int in = fd;
+    Bytes data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(in);
+            return fail(PlainFileError::Unreadable);
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(in);
+            return fail(PlainFileError::TooLarge);
+        }
+        data.insert(data.end(), buf, buf + n);
+    }
+    ::close(in);
+    return data;
+}
+
 static bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
