@@ -6,6 +6,7 @@
 
 #include "app/dlghelpers.h"
 #include "platform/numfmt.h"
+#include "platform/text.h"
 
 namespace ralvik {
 namespace {
@@ -86,13 +87,13 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     for (std::size_t i = 0; i < std::size(kReverseUnits); ++i)
         if (unit == kReverseUnits[i]) unitExponent = kReverseUnitExponents[i];
     if (unitExponent < 0) {
-        result.error = "Неизвестная размерность \"" + unit + "\": выберите Ом, кОм, МОм или гОм.";
+        result.error = "Неизвестная размерность \"" + platform::QuoteForMessage(unit) + "\": выберите Ом, кОм, МОм или гОм.";
         return result;
     }
 
     double v = 0;
     if (!ReadReverseValue(request.value, v)) {
-        result.error = "Значение \"" + Trim(request.value) + "\" не является числом.";
+        result.error = "Значение \"" + platform::QuoteForMessage(request.value) + "\" не является числом.";
         return result;
     }
     // The digits are those of "%f" (six decimals); the range is judged on the same rounded value,
@@ -137,7 +138,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     if (bands >= 4) {
         const int tolerance = ReverseToleranceColour(request.tolerance);
         if (tolerance < 0) {
-            result.error = "Допуск \"" + Trim(request.tolerance) + "\" не входит в список допусков.";
+            result.error = "Допуск \"" + platform::QuoteForMessage(request.tolerance) + "\" не входит в список допусков.";
             return result;
         }
         result.colours[significant + 1] = tolerance;
@@ -145,7 +146,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     if (bands == 6) {
         const int tcr = ReverseTcrColour(request.tcr);
         if (tcr < 0) {
-            result.error = "ТКС \"" + Trim(request.tcr) + "\" не входит в список значений ТКС.";
+            result.error = "ТКС \"" + platform::QuoteForMessage(request.tcr) + "\" не входит в список значений ТКС.";
             return result;
         }
         result.colours[5] = tcr;

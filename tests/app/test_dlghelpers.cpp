@@ -6,6 +6,7 @@
 #include "app/dlghelpers.h"
 #include "app/ralvik.h"
 #include "platform/files.h"
+#include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "platform/userstore.h"
 
@@ -106,4 +107,22 @@ TEST(ProgramFolder, PrefersTheCurrentDirectoryWhenItHoldsTheData) {
     EXPECT_EQ(ChooseProgramFolder(base + "/bare", base + "/exe"), base + "/exe");
     EXPECT_EQ(ChooseProgramFolder(base + "/bare", base + "/bare"), base + "/bare");
     EXPECT_EQ(MainWindowTitle(), "Ralvik 9.6");
+}
+
+// A folder where the store belongs: the user is told once, the language is Russian, and the
+// folder is left as it is.
+TEST_F(LanguageTest, BrokenStoreIsToldOnceAndRussianIsUsed) {
+    const std::string broken = dir + "/registry-folder.ini";
+    ::mkdir(broken.c_str(), 0755);
+    platform::SetUserStorePath(broken);
+    platform::RecordingNotifier notifier;
+    EnsureLanguageKey();
+    EnsureLanguageKey();
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].text.find(broken), std::string::npos) << notifier.messages[0].text;
+    EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONWARNING);
+    EXPECT_EQ(ReadLanguageName(), "Russian.lng");
+    WriteLanguageName("English.lng");
+    EXPECT_EQ(ReadLanguageName(), "Russian.lng");
+    EXPECT_TRUE(platform::DirectoryExists(broken));
 }
