@@ -1,6 +1,7 @@
 // Helpers every dialog, the view and the frame share: the chosen language file, one text
 // of it, the dialog header band, and decimal-comma input.
 #pragma once
+#include <optional>
 #include <string>
 #include "platform/dc.h"
 #include "platform/picture.h"
@@ -25,6 +26,15 @@ std::string ReadLangString(const std::string& path, const std::string& section, 
 std::string CommaToPoint(std::string text);
 // A number field's value: CommaToPoint, then atof in the C locale.
 double ReadNumberField(const std::string& text);
+// A number field as the calculator pages take it: blanks at the ends, then a decimal number
+// (sign, digits with one decimal point or comma, an exponent), nothing else; with
+// commaIsPoint false a comma is no decimal sign. nullopt for an empty field, a word, or a
+// number followed by anything ("4.7k").
+std::optional<double> ParseNumberField(const std::string& text, bool commaIsPoint = true);
+// The message for a field that holds no number, from the language file at languagePath
+// (section CALC_INPUT), in Russian where the file has none.
+std::string NotANumberText(const std::string& languagePath);
+std::string NotANumberCaption(const std::string& languagePath);
 
 // One row of the header table: where the band, bitmap and texts go.
 struct HeaderLayout {
