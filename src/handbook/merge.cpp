@@ -8,14 +8,73 @@
 #include "platform/files.h"
 #include "platform/notices.h"
 #include "platform/notifier.h"
+#include "platform/profile.h"
+#include "platform/text.h"
 
 namespace ralvik {
 
 namespace {
 
 constexpr const char* kNoticeCaption = "Внимание";
-// Pictures are small GIFs; anything larger than this is not a picture of ours.
-constexpr std::size_t kMaxPictureBytes = 16u << 20;
+// The chosen database is read whole up to this size (bytes), as the program's own are.
+constexpr std::size_t kMaxDatabaseBytes = 256u << 20;
+// The skipped-files notice names at most this many files.
+constexpr std::size_t kSkippedListed = 10;
+
+// GIF87a / GIF89a block structure (the GIF89a specification, sections 17 to 27).
+class GifWalker {
+public:
+    explicit GifWalker(const platform::Bytes& b) : m_b(b) {}
+    bool Valid() {
+        if (m_b.size() < 13) return false;
+        const std::string sig(m_b.begin(), m_b.begin() + 6);
+        if (sig != "GIF87a" && sig != "GIF89a") return false;
+        if (Word(6) == 0 || Word(8) == 0) return false;  // logical screen width and height
+        m_pos = 13;
+        if ((m_b[10] & 0x80) && !Skip(ColourTableBytes(m_b[10]))) return false;
+        int images = 0;
+        while (m_pos < m_b.size()) {
+            const std::uint8_t introducer = m_b[m_pos++];
+            if (introducer == 0x3B) return images > 0;  // trailer
+            if (introducer == 0x21) {                   // extension: label, then data sub-blocks
+                if (!Skip(1) || !SubBlocks()) return false;
+            } else if (introducer == 0x2C) {            // image descriptor
+                if (m_pos + 9 > m_b.size()) return false;
+                if (Word(m_pos + 4) == 0 || Word(m_pos + 6) == 0) return false;
+                const std::uint8_t packed = m_b[m_pos + 8];
+                m_pos += 9;
+                if ((packed & 0x80) && !Skip(ColourTableBytes(packed))) return false;
+                if (m_pos >= m_b.size()) return false;
+                const std::uint8_t codeSize = m_b[m_pos++];  // LZW minimum code size
+                if (codeSize < 1 || codeSize > 11 || !SubBlocks()) return false;
+                ++images;
+            } else {
+                return false;
+            }
+        }
+        // Many writers leave the trailer out; a complete image before the end is enough.
+        return images > 0;
+    }
+
+private:
+    unsigned Word(std::size_t at) const { return m_b[at] | (m_b[at + 1] << 8); }
+    static std::size_t ColourTableBytes(std::uint8_t packed) { return 3u << ((packed & 7) + 1); }
+    bool Skip(std::size_t n) {
+        if (m_b.size() - m_pos < n) return false;
+        m_pos += n;
+        return true;
+    }
+    bool SubBlocks() {
+        for (;;) {
+            if (m_pos >= m_b.size()) return false;
+            const std::uint8_t n = m_b[m_pos++];
+            if (n == 0) return true;
+            if (!Skip(n)) return false;
+        }
+    }
+    const platform::Bytes& m_b;
+    std::size_t m_pos = 0;
+};
 
 template <class R>
 void CopySlots(const R& from, R& to, int first, int last) {
@@ -54,6 +113,8 @@ MergeEntry Entry(const std::string& name, const std::string& package, const std:
 }
 
 }  // namespace
+
+bool IsGifFile(const platform::Bytes& bytes) { return GifWalker(bytes).Valid(); }
 
 // --- what a merge copies of each record type -------------------------------------------------
 
@@ -282,8 +343,12 @@ int CDatabaseMerge::IsRecordInBase(const std::string& name) {
 template <class Record>
 DanReadResult CDatabaseMerge::ReadMergeSource(const std::string& path) {
     constexpr DanKind kind = KindOfRecord<Record>();
-    const auto bytes = platform::ReadFileBytes(path);
-    if (!bytes) return DanReadResult::Missing;
+    platform::PlainFileError why = platform::PlainFileError::None;
+    const auto bytes = platform::ReadPlainFile(path, kMaxDatabaseBytes, &why);
+    if (!bytes) {
+        if (why != platform::PlainFileError::Missing) Skip(m_chosenFileName.empty() ? path : m_chosenFileName, why);
+        return DanReadResult::Missing;
+    }
     // The version decides the layout, so it is read (and an old one announced) first.
     platform::ArchiveReader peek(bytes->data(), bytes->size());
     const std::string version = peek.ReadString();
@@ -306,16 +371,70 @@ void CDatabaseMerge::CopyPicture(const MergePicture& picture) {
     const std::string& ownFolder = m_ownPictures[static_cast<std::size_t>(picture.folder)];
     // An own picture of that name (in any letter case, as the pictures are looked up) stays.
     if (platform::ResolveInFolder(ownFolder, fileName)) return;
-    // A picture the other installation does not have either brings nothing.
-    const auto source = platform::ResolveInFolder(m_sourcePictures[static_cast<std::size_t>(picture.folder)], fileName);
-    if (!source) return;
-    const auto bytes = platform::ReadFileBytes(*source, kMaxPictureBytes);
+    const std::string& sourceFolder = m_sourcePictures[static_cast<std::size_t>(picture.folder)];
+    const auto found = platform::ResolveInFolder(sourceFolder, fileName);
+    // Not found as a file: something else of that name (a FIFO, a folder, a dangling link) is
+    // still reported below; nothing at all is not.
+    const std::string source = found ? *found : platform::JoinPath(sourceFolder, fileName);
+    // Only a regular file, never what a link points to (a private file of the user), and only
+    // a picture of the kind the folder holds.
+    platform::PlainFileError why = platform::PlainFileError::None;
+    const auto bytes = platform::ReadPlainFile(source, kMergePictureMaxBytes, &why);
+    if (!bytes) {
+        if (why != platform::PlainFileError::Missing) Skip(fileName, why);
+        return;
+    }
+    if (!IsGifFile(*bytes)) {
+        m_skipped.push_back({fileName, MergeSkip::Reason::NotPicture});
+        return;
+    }
     std::string error;
-    if (bytes && platform::SaveFileAtomic(platform::JoinPath(ownFolder, fileName), *bytes, &error)) return;
+    if (platform::SaveFileAtomic(platform::JoinPath(ownFolder, fileName), *bytes, &error)) return;
+    // Read but not written here (no such own folder, a full disk): named in the merge's report.
     const std::string shown = std::string(kMergePictureFolderNames[picture.folder]) + "/" + fileName;
     if (!error.empty()) std::fprintf(stderr, "ralvik: %s: %s\n", shown.c_str(), error.c_str());
     if (std::find(m_uncopiedPictures.begin(), m_uncopiedPictures.end(), shown) == m_uncopiedPictures.end())
         m_uncopiedPictures.push_back(shown);
+}
+
+void CDatabaseMerge::Skip(const std::string& fileName, platform::PlainFileError why) {
+    MergeSkip::Reason reason = MergeSkip::Reason::Unreadable;
+    switch (why) {
+        case platform::PlainFileError::Link: reason = MergeSkip::Reason::Link; break;
+        case platform::PlainFileError::NotRegular: reason = MergeSkip::Reason::NotRegular; break;
+        case platform::PlainFileError::TooLarge: reason = MergeSkip::Reason::TooLarge; break;
+        default: break;
+    }
+    m_skipped.push_back({fileName, reason});
+}
+
+void CDatabaseMerge::ReportSkipped() const {
+    if (m_skipped.empty()) return;
+    auto text = [&](const char* key, const char* builtin) {
+        const std::string read =
+            m_languagePath.empty() ? std::string() : platform::GetPrivateProfileString("MERGE_SKIPPED", key, "", 260, m_languagePath);
+        return read.empty() ? std::string(builtin) : read;
+    };
+    std::string message = text("title", "Эти файлы другой установки не взяты:");
+    for (std::size_t i = 0; i < m_skipped.size() && i < kSkippedListed; ++i) {
+        const MergeSkip& s = m_skipped[i];
+        const char* key = "unreadable";
+        const char* builtin = "не читается";
+        switch (s.reason) {
+            case MergeSkip::Reason::Link: key = "link", builtin = "символическая ссылка"; break;
+            case MergeSkip::Reason::NotRegular: key = "notfile", builtin = "не обычный файл"; break;
+            case MergeSkip::Reason::TooLarge: key = "toolarge", builtin = "слишком большой файл"; break;
+            case MergeSkip::Reason::NotPicture: key = "notpicture", builtin = "не рисунок GIF"; break;
+            case MergeSkip::Reason::Unreadable: break;
+        }
+        // Names come from the other installation: cut so that the box stays on the screen.
+        std::string name = s.fileName.size() > 64 ? s.fileName.substr(0, 61) + "..." : s.fileName;
+        if (!platform::IsValidUtf8(name)) name = platform::Cp1251ToUtf8(name);
+        message += "\n" + name + " - " + text(key, builtin);
+    }
+    if (m_skipped.size() > kSkippedListed)
+        message += "\n" + text("more", "и ещё") + " " + std::to_string(m_skipped.size() - kSkippedListed);
+    platform::MessageBox(message, text("caption", kNoticeCaption), platform::MB_ICONWARNING);
 }
 
 template <class Record>
@@ -370,6 +489,7 @@ int CDatabaseMerge::MergeChosen() {
     m_addedFlag = 0;
     m_saveReported = false;
     m_uncopiedPictures.clear();
+    m_skipped.clear();
     // The order of the comparisons is that of the command; each tag names one database.
     const std::string& t = m_chosenTag;
     if (t == "SPECIFIC_DAN_VAR") MergeBase<VaricapRecord>();
@@ -385,6 +505,7 @@ int CDatabaseMerge::MergeChosen() {
     else if (t == "SPECIFIC_DAN_TRANZ") MergeBase<TransistorRecord>();
     else if (t == "SPECIFIC_DAN_FOTOALEM") MergeBase<PhotoElementRecord>();
     ReportUncopiedPictures();
+    ReportSkipped();
     return m_addedFlag;
 }
 

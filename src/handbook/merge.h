@@ -8,7 +8,10 @@
 // appended to the store and the own database file is written anew.
 //
 // Limits: the chosen file is read whole and bounded (a damaged file adds nothing and is reported
-// once); a picture name read from the file that is not a plain file name is never copied; the own
+// once); a picture name read from the file that is not a plain file name is never copied; only
+// regular files that are no symbolic links are read from the other installation (the chosen
+// database and its pictures), a picture only up to kMergePictureMaxBytes and only when it is a
+// well-formed GIF, and what is skipped so is reported once per merge, by name and reason; the own
 // file is rewritten atomically, and a write that fails is reported once per merge, leaving the old
 // file whole and the records in memory.
 #pragma once
@@ -22,6 +25,7 @@
 #include "handbook/danfile.h"
 #include "handbook/records.h"
 #include "handbook/recordstore.h"
+#include "platform/files.h"
 
 namespace ralvik {
 
@@ -31,6 +35,21 @@ struct MergeEntry {
     std::string package;
     std::string function;
     std::string delay;
+};
+
+// A picture larger than this is no picture of a handbook (bytes).
+inline constexpr std::size_t kMergePictureMaxBytes = 16u << 20;
+
+// True when bytes hold a well-formed GIF (87a or 89a): its screen and image descriptors, colour
+// tables and data sub-blocks in order, at least one image of non-zero size. The pixels are not
+// decoded.
+bool IsGifFile(const platform::Bytes& bytes);
+
+// A file of the other installation that the merge did not take, and why.
+struct MergeSkip {
+    enum class Reason { Link, NotRegular, TooLarge, NotPicture, Unreadable };
+    std::string fileName;
+    Reason reason;
 };
 
 // The picture folders of an installation.
@@ -84,6 +103,8 @@ public:
     // chosen type's database. Returns the added flag (1 when a record was added).
     void SetChoice(const std::string& typeTag, const std::string& path, const std::string& fileName);
     void SetProgramFolder(const std::string& folder) { m_programFolder = folder; }
+    // The language file the skipped-files notice reads its texts from ("" : built-in Russian).
+    void SetLanguagePath(const std::string& path) { m_languagePath = path; }
     void SourceFolderFromPath();
     void SetPictureFolders();
     int MergeChosen();
@@ -103,6 +124,8 @@ public:
 
     int addedFlag() const { return m_addedFlag; }
     const std::vector<MergeEntry>& entries() const { return m_entries; }
+    // What the last MergeChosen did not take from the other installation.
+    const std::vector<MergeSkip>& skipped() const { return m_skipped; }
     const DanHeader& sourceHeader() const { return m_sourceHeader; }
     const std::string& sourceFolder() const { return m_sourceFolder; }
     const std::array<std::string, 4>& sourcePictureFolders() const { return m_sourcePictures; }
@@ -117,9 +140,12 @@ private:
     template <class Record> DanDatabase<Record>& Own();
     template <class Record> void AddToStore(std::unique_ptr<Record> record);
     int& CountOf(DanKind kind);
-    // Copies one picture into its own folder; one that exists there but cannot be read, or cannot
-    // be written here (no such own folder, a full disk), is noted for the merge's report.
+    // Copies one picture into its own folder: only a regular GIF file of a bounded size, never a
+    // link (what is refused is noted as skipped); one that cannot be written here (no such own
+    // folder, a full disk) is noted for the merge's report.
     void CopyPicture(const MergePicture& picture);
+    void Skip(const std::string& fileName, platform::PlainFileError why);
+    void ReportSkipped() const;
     void ReportUncopiedPictures() const;
 
     CRecordStore& m_store;
@@ -128,6 +154,8 @@ private:
     std::string m_chosenPath;
     std::string m_chosenFileName;
     std::string m_programFolder;
+    std::string m_languagePath;
+    std::vector<MergeSkip> m_skipped;
     std::string m_sourceFolder;
     std::array<std::string, 4> m_sourcePictures{};
     std::array<std::string, 4> m_ownPictures{};

@@ -68,7 +68,8 @@ void CAddBaseModel::OnInitDialog(const std::string& languagePath) {
 }
 
 void CAddBaseModel::OnFileChosen(const std::string& path, const std::string& fileName) {
-    const auto bytes = platform::ReadFileBytes(path);
+    // Another installation's file, read only when it is a regular file and no link.
+    const auto bytes = platform::ReadPlainFile(path, 256u << 20);
     if (!bytes) return;
     platform::ArchiveReader in(bytes->data(), std::min(bytes->size(), kHeaderReadLimit));
     std::string version = in.ReadString();

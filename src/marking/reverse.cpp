@@ -7,6 +7,7 @@
 #include "ui/numberfield.h"
 #include "platform/notices.h"
 #include "platform/numfmt.h"
+#include "platform/text.h"
 
 namespace ralvik {
 namespace {
@@ -87,13 +88,13 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     for (std::size_t i = 0; i < std::size(kReverseUnits); ++i)
         if (unit == kReverseUnits[i]) unitExponent = kReverseUnitExponents[i];
     if (unitExponent < 0) {
-        result.error = platform::FormatNotice("REVERSE_UNIT", unit);
+        result.error = platform::FormatNotice("REVERSE_UNIT", platform::QuoteForMessage(unit));
         return result;
     }
 
     double v = 0;
     if (!ReadReverseValue(request.value, v)) {
-        result.error = platform::FormatNotice("REVERSE_NOT_NUMBER", Trim(request.value));
+        result.error = platform::FormatNotice("REVERSE_NOT_NUMBER", platform::QuoteForMessage(Trim(request.value)));
         return result;
     }
     // The digits are those of "%f" (six decimals); the range is judged on the same rounded value,
@@ -137,7 +138,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     if (bands >= 4) {
         const int tolerance = ReverseToleranceColour(request.tolerance);
         if (tolerance < 0) {
-            result.error = platform::FormatNotice("REVERSE_TOLERANCE", Trim(request.tolerance));
+            result.error = platform::FormatNotice("REVERSE_TOLERANCE", platform::QuoteForMessage(Trim(request.tolerance)));
             return result;
         }
         result.colours[significant + 1] = tolerance;
@@ -145,7 +146,7 @@ ReverseResult ConvertToBands(const ReverseRequest& request) {
     if (bands == 6) {
         const int tcr = ReverseTcrColour(request.tcr);
         if (tcr < 0) {
-            result.error = platform::FormatNotice("REVERSE_TCR", Trim(request.tcr));
+            result.error = platform::FormatNotice("REVERSE_TCR", platform::QuoteForMessage(Trim(request.tcr)));
             return result;
         }
         result.colours[5] = tcr;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,48 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
     return data;
 }
 
+std::optional<Bytes> ReadPlainFile(const std::string& path, std::size_t maxBytes, PlainFileError* why) {
+    auto fail = [&](PlainFileError e) -> std::optional<Bytes> {
+        if (why) *why = e;
+        return std::nullopt;
+    };
+    if (why) *why = PlainFileError::None;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) return fail(PlainFileError::Link);
+        return fail(errno == ENOENT || errno == ENOTDIR ? PlainFileError::Missing : PlainFileError::Unreadable);
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return fail(PlainFileError::Unreadable);
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(S_ISREG(st.st_mode) ? PlainFileError::TooLarge : PlainFileError::NotRegular);
+    }
+    const int in = fd;
+    Bytes data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(in);
+            return fail(PlainFileError::Unreadable);
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(in);
+            return fail(PlainFileError::TooLarge);
+        }
+        data.insert(data.end(), buf, buf + n);
+    }
+    ::close(in);
+    return data;
+}
+
 static bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
@@ -58,10 +101,44 @@ static bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
     return true;
 }
 
+namespace {
+
+// Temporaries of base are named ".<base>.tmp<1 to 6 digits>".
+bool IsTemporaryOf(const std::string& entry, const std::string& base) {
+    const std::string prefix = "." + base + ".tmp";
+    if (entry.size() <= prefix.size() || entry.size() > prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+        if (entry[i] < '0' || entry[i] > '9') return false;
+    return true;
+}
+
+// Removes the temporaries of base that a save killed half-way left behind. A save holds a lock
+// on its temporary for as long as it lives, so one that can be locked belongs to no running save.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& base) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir))
+        if (IsTemporaryOf(e->d_name, base)) stale.emplace_back(e->d_name);
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
 bool SaveFileAtomic(const std::string& path, std::string_view data, std::string* errorText) {
     const auto slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    RemoveStaleTemporaries(folder, base);
     std::random_device rd;
     std::string tmp;
     int fd = -1;
@@ -77,14 +154,19 @@ bool SaveFileAtomic(const std::string& path, std::string_view data, std::string*
         return false;
     };
     if (fd < 0) { tmp.clear(); return fail("cannot create a temporary file"); }
+    // Held until the temporary is renamed or removed: a later save sees it is in use.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     // Keep the old file's permissions where there is one.
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
     if (!WriteAll(fd, reinterpret_cast<const std::uint8_t*>(data.data()), data.size())) return fail("cannot write");
     if (::fsync(fd) != 0) return fail("cannot flush");
-    if (::close(fd) != 0) { fd = -1; return fail("cannot close"); }
-    fd = -1;
+    // Renamed while still open (and locked), so that no other save takes it for a stale one.
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+    tmp.clear();
+    // The data reached the disk with fsync; closing can no longer lose it.
+    ::close(fd);
+    fd = -1;
     // Make the rename itself durable.
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

@@ -9,6 +9,12 @@ namespace platform {
 // Whole file as bytes; nullopt when it cannot be opened. Files larger than maxBytes are refused.
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes = 256u << 20);
 
+// A file of another installation, read only when it is what it claims: a regular file that is
+// not a symbolic link (the last component is opened with O_NOFOLLOW, then checked with fstat),
+// of at most maxBytes. A FIFO or device never blocks the reading.
+enum class PlainFileError { None, Missing, Link, NotRegular, TooLarge, Unreadable };
+std::optional<Bytes> ReadPlainFile(const std::string& path, std::size_t maxBytes, PlainFileError* why = nullptr);
+
 // Writes through a temporary file in the same folder, flushed and renamed over the target.
 // On failure the old file stays whole and false is returned (errorText says why).
 bool SaveFileAtomic(const std::string& path, const Bytes& data, std::string* errorText = nullptr);

@@ -193,6 +193,21 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
 
+std::string QuoteForMessage(std::string_view typed, std::size_t maxChars) {
+    const std::string trimmed = Trim(typed);
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < trimmed.size();) {
+        char32_t c;
+        if (!NextCodePoint(trimmed, i, c)) c = 0xFFFD;
+        if (c < 0x20 || c == 0x7F) c = ' ';
+        if (chars == maxChars) return out + "…";
+        AppendUtf8(out, c);
+        ++chars;
+    }
+    return out;
+}
+
 std::string Trim(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t b = 0, e = s.size();

@@ -34,6 +34,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // <0, 0, >0 like _stricmp, by folded code points.
 int CompareNoCase(std::string_view a, std::string_view b);
 
+// A value the user typed, as a message quotes it: trimmed, line breaks and other control
+// characters made blanks, and cut to at most maxChars characters (an ellipsis then ends it), so
+// that a message box with it stays on the screen.
+std::string QuoteForMessage(std::string_view typed, std::size_t maxChars = 40);
+
 // Trims blanks (space, tab, CR, LF) from both ends.
 std::string Trim(std::string_view s);
 

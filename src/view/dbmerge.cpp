@@ -86,6 +86,7 @@ void CRalvikView::OnMergeBases() {
     };
     merge.SetChoice(choice.GetBaseType(), choice.GetBasePath(), choice.GetBaseFileName());
     merge.SetProgramFolder(m_programFolder.empty() ? platform::CurrentDirectory() : m_programFolder);
+    merge.SetLanguagePath(m_language.path);
     merge.SourceFolderFromPath();
     merge.SetPictureFolders();
     merge.ClearAddedEntries();

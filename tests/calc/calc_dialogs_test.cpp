@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "i18n/langfile.h"
 #include "test_env.h"
@@ -131,13 +133,72 @@ TEST_F(CalcDialogs, SheetHoldsThePageOfTheKey) {
     EXPECT_EQ(none.pageCount(), 0);
 }
 
+// What a page shows: every edit and label text, by control name.
+std::map<QString, QString> PageTexts(QWidget* page) {
+    std::map<QString, QString> texts;
+    for (auto* e : page->findChildren<QLineEdit*>()) texts[e->objectName()] = e->text();
+    for (auto* l : page->findChildren<QLabel*>()) texts[l->objectName()] = l->text();
+    return texts;
+}
+
+// A field that holds no number (after the decimal comma is read as a point) gets the message,
+// the focus goes to it, and nothing the page shows changes: on every calculator page whose
+// inputs are typed, for every input field.
+TEST_F(CalcDialogs, FieldsWithoutANumberAreRefused) {
+    const struct { const char* key; std::vector<int> fields; } pages[] = {
+        {"K_PAR_SR", {1125, 1126}},     {"K_POS_SR", {1125, 1126}},  {"K_PAR_SC", {1125, 1126}},
+        {"K_POS_SC", {1125, 1126}},     {"K_RSC", {1129, 1128}},     {"K_RSC_PLUS", {1129, 1128}},
+        {"K_RSL", {1130, 1128}},        {"K_RSL_PLUS", {1130, 1128}}, {"K_OBRAT_OPRED_PAR_R_POS_C", {1125, 1126}},
+        {"K_OPR_L", {1148, 1128}},      {"K_OPR_C", {1148, 1128}},   {"K_CIL_ODN_KAT", {1160, 1162, 1125}},
+        {"K_TOR_KAT_FER_KOL", {1169, 1170, 1168, 1171, 1172}},
+    };
+    const char* notNumbers[] = {"abc", "", "   ", "4.7k", "1,2,3", "--1", "1e", ".", "2 2"};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.key);
+        platform::RecordingNotifier notifier;
+        CCalcSheet sheet(p.key);
+        ASSERT_EQ(sheet.pageCount(), 1);
+        auto* page = static_cast<CCalcPage*>(sheet.page(0));
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        QApplication::processEvents();
+        for (int id : p.fields) Type(page, id, "2,5");
+        page->calcButton()->click();
+        ASSERT_TRUE(notifier.messages.empty()) << notifier.messages[0].text;
+        for (int id : p.fields) {
+            auto* field = page->findChild<QLineEdit*>(QStringLiteral("ctl%1").arg(id));
+            for (const char* typed : notNumbers) {
+                SCOPED_TRACE(std::to_string(id) + " [" + typed + "]");
+                Type(page, id, typed);
+                const auto before = PageTexts(page);
+                page->calcButton()->click();
+                QApplication::processEvents();
+                ASSERT_EQ(notifier.messages.size(), 1u);
+                EXPECT_EQ(notifier.messages[0].text, "Введите число.");
+                EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONWARNING);
+                EXPECT_EQ(QApplication::focusWidget(), field);
+                EXPECT_EQ(PageTexts(page), before);
+                notifier.messages.clear();
+            }
+            Type(page, id, " 2.5 ");
+        }
+        // Numbers with blanks around them, a sign, a comma or an exponent are numbers.
+        for (const char* typed : {" 2.5 ", "+2,5", "25e-1", ",5", "5."}) {
+            Type(page, p.fields.front(), typed);
+            page->calcButton()->click();
+            EXPECT_TRUE(notifier.messages.empty()) << typed;
+        }
+    }
+}
+
 TEST_F(CalcDialogs, CombinationPagesComputeAndLabelTheirResult) {
     const struct { const char* key; const char* a; const char* b; const char* result; const char* label; const char* l1; } cases[] = {
         {"K_PAR_SR", "100", "50", "33.3333", "Rобщ", "R1"},
         {"K_POS_SR", "100", "100", "200", "Rобщ", "R1"},
         {"K_PAR_SC", "4,7", "2,2", "6.9", "Cобщ", "C1"},
         {"K_POS_SC", "4.7", "2.2", "1.49855", "Cобщ", "C1"},
-        {"K_PAR_SR", "", "", "NAN", "Rобщ", "R1"},
+        // Numbers without a finite result are printed as "%G" prints them.
+        {"K_PAR_SR", "0", "0", "NAN", "Rобщ", "R1"},
         {"K_OBRAT_OPRED_PAR_R_POS_C", "33", "100", "49.2537", "Второй элемент R или C", nullptr},
         {"K_OBRAT_OPRED_PAR_R_POS_C", "50", "50", "INF", "Второй элемент R или C", nullptr},
     };

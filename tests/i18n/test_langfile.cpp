@@ -5,6 +5,7 @@
 
 #include "i18n/langfile.h"
 #include "platform/files.h"
+#include "platform/notifier.h"
 #include "platform/userstore.h"
 
 using namespace ralvik;
@@ -52,4 +53,22 @@ TEST_F(LanguageTest, TextsFromTheChosenFile) {
     EXPECT_EQ(ReadLangString(path, "DLG_ABOUT", "missing"), "");
     WriteLanguageName("../../etc/passwd");  // never leaves the LANGUAGE folder
     EXPECT_EQ(ReadLangString(LanguageFilePath(), "DLG_ABOUT", "logo"), "");
+}
+
+// A folder where the store belongs: the user is told once, the language is Russian, and the
+// folder is left as it is.
+TEST_F(LanguageTest, BrokenStoreIsToldOnceAndRussianIsUsed) {
+    const std::string broken = dir + "/registry-folder.ini";
+    ::mkdir(broken.c_str(), 0755);
+    platform::SetUserStorePath(broken);
+    platform::RecordingNotifier notifier;
+    EnsureLanguageKey();
+    EnsureLanguageKey();
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].text.find(broken), std::string::npos) << notifier.messages[0].text;
+    EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONWARNING);
+    EXPECT_EQ(ReadLanguageName(), "Russian.lng");
+    WriteLanguageName("English.lng");
+    EXPECT_EQ(ReadLanguageName(), "Russian.lng");
+    EXPECT_TRUE(platform::DirectoryExists(broken));
 }

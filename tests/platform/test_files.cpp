@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include "full_disk.h"
@@ -173,4 +177,57 @@ TEST(UserStore, BrokenStoreIsLeftAlone) {
     EXPECT_EQ(ReadFileBytes(big, 2 * kUserStoreMaxBytes)->size(), kUserStoreMaxBytes + 1);
 
     EXPECT_EQ(UserStore(dir + "/absent.ini").GetState(), UserStore::State::Missing);
+}
+
+// A save killed half-way leaves its temporary behind; the next save of the same file removes it,
+// and leaves alone the temporaries of other files, a temporary a running save holds, and names
+// that only look alike.
+TEST(Files, NextSaveRemovesStaleTemporaries) {
+    const std::string dir = ::testing::TempDir() + "/stale";
+    ::mkdir(dir.c_str(), 0755);
+    const std::string path = dir + "/Ralvik.ini";
+    ASSERT_TRUE(SaveFileAtomic(path, std::string_view("old")));
+    const char* stale[] = {".Ralvik.ini.tmp123456", ".Ralvik.ini.tmp7"};
+    const char* kept[] = {".Other.ini.tmp123456", ".Ralvik.ini.tmp1234567", ".Ralvik.ini.tmpx", "Ralvik.ini.tmp5",
+                          ".Ralvik.ini.tmp42"};
+    for (const char* n : stale) ASSERT_TRUE(SaveFileAtomic(dir + "/" + n, std::string_view("half")));
+    for (const char* n : kept) ASSERT_TRUE(SaveFileAtomic(dir + "/" + n, std::string_view("x")));
+    // .Ralvik.ini.tmp42 is being written by another save: it holds the lock.
+    const int busy = ::open((dir + "/.Ralvik.ini.tmp42").c_str(), O_RDWR);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    ASSERT_TRUE(SaveFileAtomic(path, std::string_view("new")));
+    EXPECT_EQ(ReadText(path), "new");
+    for (const char* n : stale) EXPECT_FALSE(FileExists(dir + "/" + n)) << n;
+    for (const char* n : kept) EXPECT_TRUE(FileExists(dir + "/" + n)) << n;
+    ::close(busy);
+}
+
+// Saves killed at random moments: after each kill the file holds one whole version, old or new,
+// and the next save leaves no temporary behind.
+TEST(Files, KilledSavesLeaveAWholeFileAndNoTemporaries) {
+    const std::string dir = ::testing::TempDir() + "/killed";
+    ::mkdir(dir.c_str(), 0755);
+    const std::string path = dir + "/registry.ini";
+    const std::string versionA(200000, 'a'), versionB(150000, 'b');
+    ASSERT_TRUE(SaveFileAtomic(path, std::string_view(versionA)));
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) SaveFileAtomic(path, std::string_view(i % 2 ? versionA : versionB));
+        }
+        ::usleep(static_cast<useconds_t>(2000 + (round * 7919) % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string now = ReadText(path);
+        EXPECT_TRUE(now == versionA || now == versionB) << "round " << round << ": " << now.size() << " bytes";
+    }
+    ASSERT_TRUE(SaveFileAtomic(path, std::string_view(versionA)));
+    std::size_t temporaries = 0;
+    for (const auto& name : ListFiles(dir, "")) temporaries += name != "registry.ini";
+    EXPECT_EQ(temporaries, 0u);
+    EXPECT_EQ(ReadText(path), versionA);
 }

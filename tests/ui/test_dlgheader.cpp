@@ -14,6 +14,18 @@ TEST(CommaToPoint, ReplacesEveryCommaAndNothingElse) {
     EXPECT_EQ(ReadNumberField("abc"), 0.0);
 }
 
+TEST(ParseNumberField, TakesWholeNumbersOnly) {
+    struct Case { const char* text; bool comma; std::optional<double> value; };
+    const Case cases[] = {
+        {"4,7", true, 4.7},   {" 4.7 ", true, 4.7}, {"-1e3", true, -1000.0}, {"+,5", true, 0.5}, {"5.", true, 5.0},
+        {"1E+2", true, 100.0}, {"4,7", false, std::nullopt}, {"4.7", false, 4.7},
+        {"", true, std::nullopt}, {" ", true, std::nullopt}, {"abc", true, std::nullopt}, {"4.7k", true, std::nullopt},
+        {"1,2,3", true, std::nullopt}, {".", true, std::nullopt}, {"1e", true, std::nullopt}, {"--1", true, std::nullopt},
+        {"0x10", true, std::nullopt}, {"inf", true, std::nullopt}, {"nan", true, std::nullopt}, {"1 2", true, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumberField(c.text, c.comma), c.value) << "[" << c.text << "]";
+}
+
 TEST(DialogHeader, BandBitmapAndTextsWhereTheLayoutPutsThem) {
     platform::RecordingDC dc(500, 400);
     platform::Picture bitmap{"338.bmp", 90, 85, std::vector<std::uint32_t>(90 * 85, 0xFF000000u)};

@@ -1,11 +1,15 @@
 #include "calc/qt/calcpage.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include "calc/combination.h"
 #include "i18n/langfile.h"
+#include "calc/qt/pagebuttonwidgets.h"
+#include "platform/notifier.h"
+#include "ui/numberfield.h"
 
 namespace ralvik {
 
@@ -47,6 +51,18 @@ void CCalcPage::SetSecondBitmap(int id) { m_header.secondBitmap = platform::Load
 void CCalcPage::ShowResultLabel(const std::string& text) {
     if (QLabel* label = resultLabel()) label->setText(Utf8ToQ(text));
     update(m_resultLabelRect);
+}
+
+bool CCalcPage::RequireNumbers(std::initializer_list<int> fieldIds, bool commaIsPoint) {
+    for (int id : fieldIds) {
+        QWidget* field = m_controls.Get<QWidget>(id);
+        if (!field || ParseNumberField(ControlText(field), commaIsPoint)) continue;
+        platform::MessageBox(NotANumberText(m_langPath), NotANumberCaption(m_langPath), platform::MB_ICONWARNING);
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void CCalcPage::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 // texts, the language-file path, and the result label (static 1124) with its rectangle.
 #pragma once
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 
 #include "calc/calctable.h"
@@ -41,6 +42,11 @@ protected:
     void SetSecondBitmap(int id);
     // Sets static 1124 and repaints its rectangle (pages 1 to 12).
     void ShowResultLabel(const std::string& text);
+    // Before a calculation: true when every field named holds a number (ParseNumberField). Else
+    // the user is told, in the language of the page, that a number is wanted, the focus goes to
+    // the first field that holds none with its text selected, and false tells the page to change
+    // no result.
+    bool RequireNumbers(std::initializer_list<int> fieldIds, bool commaIsPoint = true);
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -96,7 +96,13 @@ void CCilOdnKat::DataToControls(const SingleLayerOutcome& outcome) {
     if (outcome.hasWire) SetControlText(controls().Get<QWidget>(IDC_COIL_WIRE), outcome.wire);
 }
 
-void CCilOdnKat::OnCalc() { DataToControls(CalcSingleLayerCoil(m_mode, m_coreFlag, ControlsToData())); }
+void CCilOdnKat::OnCalc() {
+    // Without a core the permeability field is not read.
+    if (!RequireNumbers({IDC_COIL_DIAMETER, IDC_COIL_LENGTH}) ||
+        (m_coreFlag && !RequireNumbers({IDC_COIL_PERMEABILITY})) || !RequireNumbers({IDC_COIL_INPUT}))
+        return;
+    DataToControls(CalcSingleLayerCoil(m_mode, m_coreFlag, ControlsToData()));
+}
 
 // --- Page 14 -------------------------------------------------------------------------------
 
@@ -147,7 +153,10 @@ void CTorKatFerKol::DataToControls(const std::string& result) {
     SetControlText(controls().Get<QWidget>(IDC_COIL_RESULT), result);
 }
 
-void CTorKatFerKol::OnCalc() { DataToControls(CalcRingCoil(m_mode, ControlsToData())); }
+void CTorKatFerKol::OnCalc() {
+    if (!RequireNumbers({IDC_RING_OUTER, IDC_RING_INNER, IDC_RING_HEIGHT, IDC_RING_P, IDC_RING_Q})) return;
+    DataToControls(CalcRingCoil(m_mode, ControlsToData()));
+}
 
 void RegisterCoilPages() {
     RegisterCalculatorPage("K_CIL_ODN_KAT", [] { return new CCilOdnKat; });

@@ -40,6 +40,7 @@ CombinationFields CCombinationPage::ControlsToData() const { return ReadFields(c
 void CCombinationPage::DataToControls(const CombinationFields& fields) { WriteFields(controls(), fields); }
 
 void CCombinationPage::OnCalc() {
+    if (!RequireNumbers({IDC_FIRST_VALUE, IDC_SECOND_VALUE})) return;
     CombinationFields f = ControlsToData();
     const CalcOutcome outcome = CalcCombination(*m_spec, f.first, f.second);
     f.result = outcome.result;
@@ -53,6 +54,7 @@ CombinationFields CObratOpredRC::ControlsToData() const { return ReadFields(cont
 void CObratOpredRC::DataToControls(const CombinationFields& fields) { WriteFields(controls(), fields); }
 
 void CObratOpredRC::OnCalc() {
+    if (!RequireNumbers({IDC_FIRST_VALUE, IDC_SECOND_VALUE})) return;
     CombinationFields f = ControlsToData();
     const CalcOutcome outcome = CalcSecondElement(f.first, f.second);
     f.result = outcome.result;

@@ -105,6 +105,7 @@ void CProvodniki::OnCalc() {
         SetControlText(controls().Get<QWidget>(IDC_COND_RESULT), "");
         return;
     }
+    if (!RequireNumbers({IDC_COND_DIAMETER, IDC_COND_VALUE})) return;
     const auto* d = controls().Get<QLineEdit>(IDC_COND_DIAMETER);
     const auto* x = controls().Get<QLineEdit>(IDC_COND_VALUE);
     const std::string result = CalcConductor(m_mode, *m_resistivity, d ? QToUtf8(d->text()) : std::string(),

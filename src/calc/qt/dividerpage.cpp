@@ -60,6 +60,8 @@ void Cprog_dvdf::DataToControls(const DividerLevels& levels) {
 
 void Cprog_dvdf::OnCalc() {
     if (m_mode != 1) return;
+    // The ratio is read without the comma conversion of the other pages.
+    if (!RequireNumbers({IDC_DVDF_RATIO}, false)) return;
     m_levels = ComputeDividerLevels(ReadDividerRatio(ControlsToData()));
     DataToControls(m_levels);
     // Dashes alone would leave the user guessing why there are no levels.

@@ -108,6 +108,7 @@ void CReactanceListPage::DataToControls(const ReactanceFields& f) {
 }
 
 void CReactanceListPage::OnCalc() {
+    if (!RequireNumbers({m_componentEdit, IDC_FREQUENCY_VALUE})) return;
     const std::string frequencyUnit = SelectedItemText(frequencyUnits());
     const std::string componentUnit = SelectedItemText(componentUnits());
     m_frequencyFactor = UnitFactor(kFrequencyUnits, frequencyUnit);
@@ -176,6 +177,7 @@ void CReactancePowerPage::DataToControls(const ReactanceFields& f) {
 }
 
 void CReactancePowerPage::OnCalc() {
+    if (!RequireNumbers({m_componentEdit, IDC_FREQUENCY_VALUE})) return;
     ReactanceFields f = ControlsToData();
     const CalcOutcome out = CalcReactance(m_kind, f.component, m_componentFactor, f.frequency, m_frequencyFactor);
     f.result = out.result;
@@ -224,6 +226,7 @@ void CComponentPage::DataToControls(const ComponentFields& f) {
 }
 
 void CComponentPage::OnCalc() {
+    if (!RequireNumbers({IDC_REACTANCE_VALUE, IDC_FREQUENCY_VALUE})) return;
     ComponentFields f = ControlsToData();
     // The series list is read by its window text: a series typed into the field counts.
     std::string series;

@@ -278,13 +278,14 @@ TEST_F(CoilPages, DividerShowsTheLevelsBesideThePins) {
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONINFORMATION);
     EXPECT_NE(notifier.messages[0].text.find("15999"), std::string::npos);
-    // No comma conversion: 12,5 reads as 12.
+    // No comma conversion: 12,5 is no number here; the levels stay as they were.
     Type(page, 1202, "12,5");
     page->calcButton()->click();
     jam.clear();
     for (int id = 1179; id <= 1194; ++id) jam += TextOf(page, id);
-    EXPECT_EQ(jam, QStringLiteral("0100100000000000"));
-    EXPECT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(jam, QString(16, QLatin1Char('-')));
+    ASSERT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(notifier.messages[1].text, "Введите число.");
 }
 
 TEST_F(CoilPages, PagesPaintTheHeaderBand) {

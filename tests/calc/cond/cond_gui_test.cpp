@@ -210,10 +210,22 @@ TEST_F(Conductor, PageModesAndAlloyChoice) {
     EXPECT_EQ(page->mode(), ConductorMode::Resistance);
     EXPECT_EQ(TextOf(page, 1161), QStringLiteral("Длина проводника, м"));
     EXPECT_EQ(TextOf(page, 1150), QString());
-    // Empty diameter: infinite resistance, printed as such.
-    Type(page, 1160, "");
+    // Zero diameter: infinite resistance, printed as such.
+    Type(page, 1160, "0");
     Click(page, 1127);
     EXPECT_EQ(TextOf(page, 1150), QStringLiteral("INF"));
+    // A diameter or length that is no number: the message, and the result stays.
+    platform::RecordingNotifier notifier;
+    for (int field : {1160, 1125}) {
+        Type(page, 1160, "1");
+        Type(page, 1125, "1");
+        Type(page, field, field == 1160 ? "" : "один");
+        Click(page, 1127);
+        ASSERT_EQ(notifier.messages.size(), 1u) << field;
+        EXPECT_EQ(notifier.messages[0].text, "Введите число.");
+        EXPECT_EQ(TextOf(page, 1150), QStringLiteral("INF"));
+        notifier.messages.clear();
+    }
 }
 
 TEST_F(Conductor, PageWithoutUsableLibraryDoesNotCalculate) {

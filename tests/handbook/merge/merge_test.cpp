@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "handbook/merge.h"
@@ -34,6 +35,33 @@ platform::Bytes Dan(const char* version, std::vector<std::unique_ptr<R>> records
     return WriteDanBytes(db);
 }
 
+// A 1 x 1 GIF carrying text in a comment extension: the pictures of the fixtures are told apart
+// by their comments.
+platform::Bytes GifWith(const std::string& text) {
+    std::string g = std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) + std::string("\0\0\0\xff\xff\xff", 6);
+    g += "\x21\xfe";
+    for (std::size_t i = 0; i < text.size(); i += 255) {
+        const std::string part = text.substr(i, 255);
+        g += static_cast<char>(part.size());
+        g += part;
+    }
+    g += '\0';
+    g += std::string("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b", 17);
+    return platform::Bytes(g.begin(), g.end());
+}
+
+// The comment of a GIF made by GifWith, or the bytes as they are.
+std::string GifText(const std::string& bytes) {
+    if (bytes.size() < 22 || bytes.compare(0, 6, "GIF89a") != 0 || bytes.compare(19, 2, "\x21\xfe") != 0) return bytes;
+    std::string text;
+    for (std::size_t pos = 21; pos < bytes.size() && bytes[pos] != '\0';) {
+        const std::size_t n = static_cast<unsigned char>(bytes[pos]);
+        text += bytes.substr(pos + 1, n);
+        pos += 1 + n;
+    }
+    return text;
+}
+
 // An own program folder ("own") and the other installation ("old"), both with Base and the
 // four picture folders.
 class MergeFolders : public ::testing::Test {
@@ -54,10 +82,14 @@ protected:
         platform::ResetDamagedFileReports();
     }
     void Put(const fs::path& path, const platform::Bytes& bytes) { ASSERT_TRUE(platform::SaveFileAtomic(path.string(), bytes)); }
-    void PutText(const fs::path& path, const std::string& text) { ASSERT_TRUE(platform::SaveFileAtomic(path.string(), text)); }
+    // A picture (.gif) is written as a real GIF that carries the text; Text reads it back.
+    void PutText(const fs::path& path, const std::string& text) {
+        if (path.extension() == ".gif") return Put(path, GifWith(text));
+        ASSERT_TRUE(platform::SaveFileAtomic(path.string(), text));
+    }
     std::string Text(const fs::path& path) {
         const auto b = platform::ReadFileBytes(path.string());
-        return b ? std::string(b->begin(), b->end()) : std::string("<missing>");
+        return b ? GifText(std::string(b->begin(), b->end())) : std::string("<missing>");
     }
     // Loads the own database from its file and syncs the view's count, as the frame does at start.
     template <class R>
@@ -349,3 +381,87 @@ TEST_F(MergeFolders, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// The other installation's picture folder holds links, a private file under a picture's name, a
+// FIFO and an oversized file: none of them reaches the own folder, the records are still added,
+// and one notice names each file skipped and why.
+TEST_F(MergeFolders, CopiesOnlyRegularGifPicturesAndReportsTheRest) {
+    const fs::path secret = root / "id_rsa";
+    PutText(secret, "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
+    PutText(root / "elsewhere.gif", "a real picture, but not in the folder");
+    const fs::path korpus = root / "old" / "Korpus";
+    fs::create_symlink(secret, korpus / "LINK.gif");
+    fs::create_symlink(root / "elsewhere.gif", korpus / "GIFLINK.gif");
+    PutText(korpus / "KEY.gif", "");  // replaced below by the key's bytes under a picture name
+    Put(korpus / "KEY.gif", *platform::ReadFileBytes(secret.string()));
+    ASSERT_EQ(::mkfifo((korpus / "FIFO.gif").c_str(), 0600), 0);
+    {
+        platform::Bytes big = GifWith("big");
+        big.resize(kMergePictureMaxBytes + 1, 0);
+        Put(korpus / "BIG.gif", big);
+    }
+    PutText(korpus / "GOOD.gif", "good");
+
+    std::vector<std::unique_ptr<TransistorRecord>> old;
+    for (const char* package : {"LINK", "GIFLINK", "KEY", "FIFO", "BIG", "GOOD"})
+        old.push_back(Rec<TransistorRecord>({{0, package}, {1, "BT"}, {3, package}}));
+    Put(root / "old" / "Base" / "Tranz.dan", Dan("RVK47", std::move(old)));
+    merge.SetLanguagePath("");
+    EXPECT_EQ(Merge("SPECIFIC_DAN_TRANZ", root / "old" / "Base" / "Tranz.dan"), 1);
+
+    EXPECT_EQ(Names().size(), 6u);
+    EXPECT_EQ(Text(root / "own" / "Korpus" / "GOOD.gif"), "good");
+    for (const char* n : {"LINK.gif", "GIFLINK.gif", "KEY.gif", "FIFO.gif", "BIG.gif"})
+        EXPECT_FALSE(fs::exists(root / "own" / "Korpus" / n)) << n;
+    std::vector<std::pair<std::string, MergeSkip::Reason>> skipped;
+    for (const auto& s : merge.skipped()) skipped.emplace_back(s.fileName, s.reason);
+    using R = MergeSkip::Reason;
+    EXPECT_EQ(skipped, (std::vector<std::pair<std::string, R>>{{"LINK.gif", R::Link}, {"GIFLINK.gif", R::Link},
+                                                                {"KEY.gif", R::NotPicture}, {"FIFO.gif", R::NotRegular},
+                                                                {"BIG.gif", R::TooLarge}}));
+    ASSERT_EQ(notes.messages.size(), 1u);
+    const std::string& text = notes.messages[0].text;
+    EXPECT_NE(text.find("LINK.gif - символическая ссылка"), std::string::npos) << text;
+    EXPECT_NE(text.find("KEY.gif - не рисунок GIF"), std::string::npos) << text;
+    EXPECT_NE(text.find("FIFO.gif - не обычный файл"), std::string::npos) << text;
+    EXPECT_NE(text.find("BIG.gif - слишком большой файл"), std::string::npos) << text;
+    EXPECT_EQ(text.find("GOOD"), std::string::npos);
+}
+
+// A chosen database that is a link is not read at all: nothing is added, and the notice says why.
+TEST_F(MergeFolders, ChosenDatabaseBehindALinkIsNotRead) {
+    std::vector<std::unique_ptr<TransistorRecord>> old;
+    old.push_back(Rec<TransistorRecord>({{0, "КТ361Б"}, {1, "BT"}, {3, "KT-13"}}));
+    Put(root / "Tranz-real.dan", Dan("RVK47", std::move(old)));
+    fs::create_symlink(root / "Tranz-real.dan", root / "old" / "Base" / "Tranz.dan");
+    EXPECT_EQ(Merge("SPECIFIC_DAN_TRANZ", root / "old" / "Base" / "Tranz.dan"), 0);
+    EXPECT_TRUE(Names().empty());
+    ASSERT_EQ(merge.skipped().size(), 1u);
+    EXPECT_EQ(merge.skipped()[0].fileName, "Tranz.dan");
+    EXPECT_EQ(merge.skipped()[0].reason, MergeSkip::Reason::Link);
+    ASSERT_EQ(notes.messages.size(), 1u);
+}
+
+TEST(MergeRules, GifStructureIsChecked) {
+    const platform::Bytes good = GifWith("x");
+    auto with = [&](std::size_t at, std::uint8_t value) {
+        platform::Bytes b = good;
+        b[at] = value;
+        return b;
+    };
+    struct Case { const char* what; platform::Bytes bytes; bool gif; };
+    const Case cases[] = {
+        {"well-formed", good, true},
+        {"87a signature", with(4, '7'), true},
+        {"without the trailer", platform::Bytes(good.begin(), good.end() - 1), true},
+        {"cut inside the image data", platform::Bytes(good.begin(), good.end() - 4), false},
+        {"cut inside the colour table", platform::Bytes(good.begin(), good.begin() + 16), false},
+        {"other signature", with(3, '9'), false},
+        {"zero screen width", with(6, 0), false},
+        {"zero image width", with(28 + 3, 0), false},
+        {"unknown block", with(19, 0x55), false},
+        {"empty", {}, false},
+        {"a BMP", platform::Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsGifFile(c.bytes), c.gif) << c.what;
+}

@@ -113,6 +113,27 @@ TEST(ReverseConversion, RefusalsFollowTheLanguage) {
               "Обратное преобразование выполняется для резисторов с 3, 4, 5 или 6 полосами.");
 }
 
+// A message that quotes what was typed quotes at most 40 characters of it, on one line, so that
+// the box stays on the screen whatever was pasted into the field.
+TEST(ReverseConversion, QuotedValuesAreCut) {
+    const std::string longWord(5000, 'x');
+    std::string cyrillic = std::string(60, ' ') + "Ж\nЖ";
+    for (int i = 0; i < 3000; ++i) cyrillic += "ж";
+    const ReverseRequest requests[] = {{4, longWord.c_str(), "Ом", "+/- 5 %", ""},
+                                       {4, cyrillic.c_str(), "Ом", "+/- 5 %", ""},
+                                       {4, "4.7", longWord.c_str(), "+/- 5 %", ""},
+                                       {4, "4.7", "кОм", longWord.c_str(), ""},
+                                       {6, "4.7", "кОм", "+/- 1 %", cyrillic.c_str()}};
+    for (const auto& request : requests) {
+        const ReverseResult r = ConvertToBands(request);
+        ASSERT_FALSE(r.ok);
+        EXPECT_LT(r.error.size(), 250u) << r.error.substr(0, 300);
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        EXPECT_NE(r.error.find("…"), std::string::npos) << r.error;
+    }
+    EXPECT_NE(ConvertToBands(requests[1]).error.find("\"Ж Жжжж"), std::string::npos) << ConvertToBands(requests[1]).error;
+}
+
 TEST(ReverseConversion, TolerancesAndTcrsOnlyWhereTheBandsHaveThem) {
     // Three bands have no tolerance band and four or five no TCR band: those texts are not read.
     EXPECT_TRUE(ConvertToBands({3, "27", "кОм", "nonsense", "nonsense"}).ok);
