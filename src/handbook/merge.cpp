@@ -15,8 +15,9 @@ constexpr std::size_t kMaxPictureBytes = 16u << 20;
 
 template <class R>
 void CopySlots(const R& from, R& to, int first, int last) {
+    // Empty texts are not held (records.h), so only the others are copied.
     for (int i = first; i <= last && i < R::kSlotCount; ++i)
-        to[static_cast<std::size_t>(i)] = from[static_cast<std::size_t>(i)];
+        if (!from.Slot(i).empty()) to[static_cast<std::size_t>(i)] = from.Slot(i);
 }
 
 struct KindBlock {

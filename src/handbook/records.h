@@ -17,18 +17,47 @@
 namespace ralvik {
 
 // A run of N text slots. Slot(i) is bounded: a number outside 0..N-1 reads as an empty text.
+//
+// Only the slots that hold a text take room: a record of one kind block pays nothing for the
+// other blocks, and an empty text read from a file is not kept at all. operator[] on a record
+// that may change makes the slot held (empty at first). Writing a slot not held yet may move the
+// texts of the others when the room reserved for them is full; the room then grows to all N
+// slots at once, so from that point on references stay valid.
 template <std::size_t N>
-struct TextSlots {
+class TextSlots {
+    static_assert(N < 255, "slot positions are kept in one byte");
+
+public:
     static constexpr int kSlotCount = static_cast<int>(N);
-    std::array<std::string, N> slot{};
 
     const std::string& Slot(int i) const {
         static const std::string empty;
-        return (i >= 0 && i < kSlotCount) ? slot[static_cast<std::size_t>(i)] : empty;
+        if (i < 0 || i >= kSlotCount) return empty;
+        const std::uint8_t at = m_at[static_cast<std::size_t>(i)];
+        return at ? m_texts[at - 1u] : empty;
     }
-    std::string& operator[](std::size_t i) { return slot[i]; }
-    const std::string& operator[](std::size_t i) const { return slot[i]; }
-    const std::string& Name() const { return slot[0]; }
+    std::string& operator[](std::size_t i) {
+        if (const std::uint8_t at = m_at[i]) return m_texts[at - 1u];
+        if (m_texts.size() == m_texts.capacity() && !m_texts.empty()) m_texts.reserve(N);
+        m_texts.emplace_back();
+        m_at[i] = static_cast<std::uint8_t>(m_texts.size());
+        return m_texts.back();
+    }
+    const std::string& operator[](std::size_t i) const { return Slot(static_cast<int>(i)); }
+    const std::string& Name() const { return Slot(0); }
+
+    // Room for n held slots (readers reserve what a record will hold).
+    void Reserve(std::size_t n) { m_texts.reserve(n); }
+    // Sets slot i (in range) from a reader: an empty text stays not held.
+    void Set(int i, std::string&& text) {
+        if (text.empty() && !m_at[static_cast<std::size_t>(i)]) return;
+        (*this)[static_cast<std::size_t>(i)] = std::move(text);
+    }
+    int HeldCount() const { return static_cast<int>(m_texts.size()); }
+
+private:
+    std::array<std::uint8_t, N> m_at{};  // 1 + position in m_texts, 0 when not held
+    std::vector<std::string> m_texts;
 };
 
 // Tranz.dan. Kind (slot 1): "BT" 6-41, "PT" 42-61, "OT" 62-81, "DIG" 82-87, "SVCH_GAAS_P" 88-94.

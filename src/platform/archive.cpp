@@ -7,13 +7,20 @@
 
 namespace platform {
 
-ArchiveReader::ArchiveReader(Bytes data) : m_data(std::move(data)) {}
+ArchiveReader::ArchiveReader(Bytes data) : m_owned(std::move(data)), m_data(m_owned.data()), m_size(m_owned.size()) {}
 ArchiveReader::ArchiveReader(const std::uint8_t* data, std::size_t size)
-    : m_data(data ? Bytes(data, data + size) : Bytes()) {}
+    : ArchiveReader(data ? Bytes(data, data + size) : Bytes()) {}
+
+ArchiveReader ArchiveReader::Borrowing(const std::uint8_t* data, std::size_t size) {
+    ArchiveReader in;
+    in.m_data = data;
+    in.m_size = data ? size : 0;
+    return in;
+}
 
 bool ArchiveReader::Need(std::size_t n) {
     if (m_failed) return false;
-    if (n > m_data.size() - m_pos) {
+    if (n > m_size - m_pos) {
         m_failed = true;
         return false;
     }
@@ -81,7 +88,7 @@ std::string ArchiveReader::ReadRawString() {
     if (wide && len > std::numeric_limits<std::size_t>::max() / 2) { m_failed = true; return {}; }
     if (!Need(bytes)) return {};
     if (!wide) {
-        std::string s(reinterpret_cast<const char*>(&m_data[m_pos]), len);
+        std::string s(reinterpret_cast<const char*>(m_data + m_pos), len);
         m_pos += len;
         return s;
     }
@@ -93,22 +100,47 @@ std::string ArchiveReader::ReadRawString() {
 }
 
 std::string ArchiveReader::ReadString() {
+    std::string out;
+    ReadStringInto(out);
+    return out;
+}
+
+void ArchiveReader::ReadStringInto(std::string& out) {
+    out.clear();
     bool wide = false;
     const std::size_t len = ReadLength(wide);
-    if (m_failed) return {};
-    if (wide && len > std::numeric_limits<std::size_t>::max() / 2) { m_failed = true; return {}; }
+    if (m_failed) return;
+    if (wide && len > std::numeric_limits<std::size_t>::max() / 2) { m_failed = true; return; }
     const std::size_t bytes = wide ? len * 2 : len;
-    if (!Need(bytes)) return {};
+    if (!Need(bytes)) return;
     if (!wide) {
-        std::string s(reinterpret_cast<const char*>(&m_data[m_pos]), len);
+        const std::string_view text(reinterpret_cast<const char*>(m_data + m_pos), len);
         m_pos += len;
-        return Cp1251ToUtf8(s);
+        AssignCp1251AsUtf8(out, text);
+        return;
     }
     std::u16string units(len, u'\0');
     for (std::size_t i = 0; i < len; ++i)
         units[i] = static_cast<char16_t>(m_data[m_pos + 2 * i] | (m_data[m_pos + 2 * i + 1] << 8));
     m_pos += bytes;
-    return Utf16ToUtf8(units);
+    out = Utf16ToUtf8(units);
+}
+
+std::size_t ArchiveReader::CountNonEmptyStrings(std::size_t n) const {
+    // A scratch reader over the same bytes, from here; this one does not move.
+    ArchiveReader scan = Borrowing(m_data, m_size);
+    scan.m_pos = m_pos;
+    scan.m_failed = m_failed;
+    std::size_t nonEmpty = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        bool wide = false;
+        const std::size_t len = scan.ReadLength(wide);
+        const std::size_t bytes = wide ? len * 2 : len;
+        if (scan.m_failed || (wide && len > std::numeric_limits<std::size_t>::max() / 2) || !scan.Need(bytes)) return n;
+        scan.m_pos += bytes;
+        if (len > 0) ++nonEmpty;
+    }
+    return nonEmpty;
 }
 
 std::int32_t ArchiveReader::ReadCount(std::size_t minItemBytes) {
