@@ -93,16 +93,22 @@ void ReadSlot(ArchiveReader& in, R& r, int s) {
 
 template <class R>
 bool ReadText(ArchiveReader& in, R& r, const TextLayout& l) {
-    // Room for exactly the texts that follow, counted from their lengths before they are read.
-    r.Reserve(static_cast<std::size_t>(r.HeldCount()) + in.CountNonEmptyStrings(l.common.size()));
+    // Room for exactly the texts that follow, counted from their lengths before they are read:
+    // the common part, then the block its kind names (found from the kind's text ahead).
+    std::size_t held = in.CountNonEmptyStrings(l.common.size());
+    const Block* block = nullptr;
+    if (l.kindSlot >= 0) {
+        const auto kindAt = std::find(l.common.begin(), l.common.end(), l.kindSlot) - l.common.begin();
+        std::string kind;
+        if (in.PeekString(static_cast<std::size_t>(kindAt), kind)) block = ChosenBlock(l, kind);
+    }
+    if (block) held += in.CountNonEmptyStrings(static_cast<std::size_t>(block->last - block->first + 1), l.common.size());
+    r.Reserve(held);
     for (int s : l.common) ReadSlot(in, r, s);
     if (!in.ok()) return false;
     if (l.kindSlot >= 0) {
-        if (const Block* b = ChosenBlock(l, r.Slot(l.kindSlot))) {
-            r.Reserve(static_cast<std::size_t>(r.HeldCount()) +
-                      in.CountNonEmptyStrings(static_cast<std::size_t>(b->last - b->first + 1)));
+        if (const Block* b = ChosenBlock(l, r.Slot(l.kindSlot)))
             for (int s = b->first; s <= b->last; ++s) ReadSlot(in, r, s);
-        }
     }
     return in.ok();
 }
@@ -193,6 +199,7 @@ bool ReadRecord(ArchiveReader& in, PinoutRecord& r, bool) { return ReadText(in, 
 bool ReadRecord(ArchiveReader& in, SwitchRecord& r, bool) { return ReadText(in, r, PereklLayout()); }
 
 bool ReadRecord(ArchiveReader& in, FuseHolderRecord& r, bool) {
+    r.Reserve(10);
     for (int s = 0; s <= 6; ++s) r.Set(s, in.ReadString());
     r.diameterFlag = in.ReadInt32();
     for (int s = 8; s <= 10; ++s) r.Set(s, in.ReadString());

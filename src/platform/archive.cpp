@@ -126,21 +126,44 @@ void ArchiveReader::ReadStringInto(std::string& out) {
     out = Utf16ToUtf8(units);
 }
 
-std::size_t ArchiveReader::CountNonEmptyStrings(std::size_t n) const {
+ArchiveReader ArchiveReader::Ahead() const {
     // A scratch reader over the same bytes, from here; this one does not move.
     ArchiveReader scan = Borrowing(m_data, m_size);
     scan.m_pos = m_pos;
     scan.m_failed = m_failed;
+    return scan;
+}
+
+bool ArchiveReader::SkipString(bool* empty) {
+    bool wide = false;
+    const std::size_t len = ReadLength(wide);
+    if (m_failed || (wide && len > std::numeric_limits<std::size_t>::max() / 2)) return false;
+    const std::size_t bytes = wide ? len * 2 : len;
+    if (!Need(bytes)) return false;
+    m_pos += bytes;
+    if (empty) *empty = len == 0;
+    return true;
+}
+
+std::size_t ArchiveReader::CountNonEmptyStrings(std::size_t n, std::size_t skip) const {
+    ArchiveReader scan = Ahead();
+    for (std::size_t i = 0; i < skip; ++i)
+        if (!scan.SkipString()) return n;
     std::size_t nonEmpty = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        bool wide = false;
-        const std::size_t len = scan.ReadLength(wide);
-        const std::size_t bytes = wide ? len * 2 : len;
-        if (scan.m_failed || (wide && len > std::numeric_limits<std::size_t>::max() / 2) || !scan.Need(bytes)) return n;
-        scan.m_pos += bytes;
-        if (len > 0) ++nonEmpty;
+        bool empty = true;
+        if (!scan.SkipString(&empty)) return n;
+        if (!empty) ++nonEmpty;
     }
     return nonEmpty;
+}
+
+bool ArchiveReader::PeekString(std::size_t skip, std::string& out) const {
+    ArchiveReader scan = Ahead();
+    for (std::size_t i = 0; i < skip; ++i)
+        if (!scan.SkipString()) return false;
+    scan.ReadStringInto(out);
+    return scan.ok();
 }
 
 std::int32_t ArchiveReader::ReadCount(std::size_t minItemBytes) {

@@ -47,9 +47,11 @@ public:
         ++m_pos;
         return true;
     }
-    // How many of the next n strings are not empty, without reading them; n on damage (the
-    // reading that follows finds the damage).
-    std::size_t CountNonEmptyStrings(std::size_t n) const;
+    // How many of the n strings after the next skip ones are not empty, without reading them;
+    // n on damage (the reading that follows finds the damage).
+    std::size_t CountNonEmptyStrings(std::size_t n, std::size_t skip = 0) const;
+    // The string after the next skip ones, without reading anything; false on damage.
+    bool PeekString(std::size_t skip, std::string& out) const;
 
     // A count of items about to be read, each taking at least minItemBytes bytes:
     // a negative count, or one that cannot fit in the bytes left, is an error (returns 0).
@@ -65,6 +67,9 @@ public:
 private:
     bool Need(std::size_t n);
     std::size_t ReadLength(bool& wide);
+    // Passes over one string; false on damage.
+    bool SkipString(bool* empty = nullptr);
+    ArchiveReader Ahead() const;
 
     ArchiveReader() = default;
 
