@@ -106,6 +106,14 @@ std::string ArchiveReader::ReadString() {
 }
 
 void ArchiveReader::ReadStringInto(std::string& out) {
+    // Most strings have a one-byte length and fit what is left.
+    if (!m_failed && m_pos < m_size && m_data[m_pos] < 0xFF && m_data[m_pos] < m_size - m_pos) {
+        const std::size_t len = m_data[m_pos];
+        const std::string_view text(reinterpret_cast<const char*>(m_data + m_pos + 1), len);
+        m_pos += 1 + len;
+        AssignCp1251AsUtf8(out, text);
+        return;
+    }
     out.clear();
     bool wide = false;
     const std::size_t len = ReadLength(wide);
@@ -135,6 +143,11 @@ ArchiveReader ArchiveReader::Ahead() const {
 }
 
 bool ArchiveReader::SkipString(bool* empty) {
+    if (!m_failed && m_pos < m_size && m_data[m_pos] < 0xFF && m_data[m_pos] < m_size - m_pos) {
+        if (empty) *empty = m_data[m_pos] == 0;
+        m_pos += 1 + m_data[m_pos];
+        return true;
+    }
     bool wide = false;
     const std::size_t len = ReadLength(wide);
     if (m_failed || (wide && len > std::numeric_limits<std::size_t>::max() / 2)) return false;
@@ -151,6 +164,12 @@ std::size_t ArchiveReader::CountNonEmptyStrings(std::size_t n, std::size_t skip)
         if (!scan.SkipString()) return n;
     std::size_t nonEmpty = 0;
     for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t at = scan.m_pos;
+        if (!scan.m_failed && at < scan.m_size && m_data[at] < 0xFF && m_data[at] < scan.m_size - at) {
+            nonEmpty += m_data[at] != 0;
+            scan.m_pos = at + 1 + m_data[at];
+            continue;
+        }
         bool empty = true;
         if (!scan.SkipString(&empty)) return n;
         if (!empty) ++nonEmpty;
