@@ -28,8 +28,8 @@ void Generate(const std::string& folder, int n, void (*fill)(Record&, int)) {
 
 template <class Record>
 void FillText(Record& r, int i) {
-    for (int s = 0; s < Record::kSlotCount; ++s) r.slot[static_cast<std::size_t>(s)] = "v" + std::to_string(s);
-    r.slot[0] = "NAME-" + std::to_string(i);
+    for (int s = 0; s < Record::kSlotCount; ++s) r[static_cast<std::size_t>(s)] = "v" + std::to_string(s);
+    r[0] = "NAME-" + std::to_string(i);
 }
 
 std::string g_generatedDir;

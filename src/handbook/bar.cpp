@@ -265,15 +265,45 @@ const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
                 if (e->tag == kIndexGroups[g].tag) groups[static_cast<std::size_t>(i)] |= std::uint64_t{1} << g;
         }
     } else {
-        const std::vector<const SubgroupRow*> rows = RowsOf(category);
-        for (int i = 0; i < n; ++i) {
-            names[static_cast<std::size_t>(i)] = Field(m_records, category, i, 0);
-            for (std::size_t r = 0; r < rows.size(); ++r) {
-                const bool all = std::all_of(rows[r]->tests.begin(), rows[r]->tests.end(), [&](const FieldTest& t) {
-                    return Field(m_records, category, i, t.slot) == t.value;
-                });
-                if (all) groups[static_cast<std::size_t>(i)] |= std::uint64_t{1} << r;
+        // The tests of each row with their texts' lengths, so that most comparisons stop there.
+        struct Test {
+            int slot;
+            std::string_view value;
+        };
+        std::vector<std::vector<Test>> rows;
+        for (const SubgroupRow* row : RowsOf(category)) {
+            rows.emplace_back();
+            for (const FieldTest& t : row->tests) rows.back().push_back({t.slot, t.value});
+        }
+        auto each = [&](auto record) {
+            for (int i = 0; i < n; ++i) {
+                const auto* r = record(i);
+                if (!r) continue;
+                names[static_cast<std::size_t>(i)] = r->Slot(0);
+                std::uint64_t in = 0;
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    const bool all = std::all_of(rows[k].begin(), rows[k].end(),
+                                                 [&](const Test& t) { return r->Slot(t.slot) == t.value; });
+                    if (all) in |= std::uint64_t{1} << k;
+                }
+                groups[static_cast<std::size_t>(i)] = in;
             }
+        };
+        const CRecordStore& s = m_records;
+        switch (category) {
+        case 2: each([&](int i) { return s.GetTranzRecord(i); }); break;
+        case 3: each([&](int i) { return s.GetDiodRecord(i); }); break;
+        case 4: each([&](int i) { return s.GetStabRecord(i); }); break;
+        case 5: each([&](int i) { return s.GetVarRecord(i); }); break;
+        case 8: each([&](int i) { return s.GetStabilizRecord(i); }); break;
+        case 10: each([&](int i) { return s.GetKorpusRecord(i); }); break;
+        case 11: each([&](int i) { return s.GetDergPredRecord(i); }); break;
+        case 12: each([&](int i) { return s.GetOptpRecord(i); }); break;
+        case 13: each([&](int i) { return s.GetFotoAlemRecord(i); }); break;
+        case 14: each([&](int i) { return s.GetMsRecord(i); }); break;
+        case 15: each([&](int i) { return s.GetPinRecord(i); }); break;
+        case 16: each([&](int i) { return s.GetPereklRecord(i); }); break;
+        default: break;
         }
     }
     kept.names = std::make_shared<const NameList>(std::move(names));

@@ -81,23 +81,44 @@ const Block* ChosenBlock(const TextLayout& l, const std::string& kind) {
     return nullptr;
 }
 
+// Reads slot s straight into the record; an empty text takes no room unless the slot is held.
+template <class R>
+void ReadSlot(ArchiveReader& in, R& r, int s) {
+    if (in.SkipEmptyString()) {
+        if (!r.Slot(s).empty()) r[static_cast<std::size_t>(s)].clear();
+        return;
+    }
+    in.ReadStringInto(r[static_cast<std::size_t>(s)]);
+}
+
 template <class R>
 bool ReadText(ArchiveReader& in, R& r, const TextLayout& l) {
-    for (int s : l.common) r.slot[static_cast<std::size_t>(s)] = in.ReadString();
+    // Room for exactly the texts that follow, counted from their lengths before they are read:
+    // the common part, then the block its kind names (found from the kind's text ahead).
+    std::size_t held = in.CountNonEmptyStrings(l.common.size());
+    const Block* block = nullptr;
+    if (l.kindSlot >= 0) {
+        const auto kindAt = std::find(l.common.begin(), l.common.end(), l.kindSlot) - l.common.begin();
+        std::string kind;
+        if (in.PeekString(static_cast<std::size_t>(kindAt), kind)) block = ChosenBlock(l, kind);
+    }
+    if (block) held += in.CountNonEmptyStrings(static_cast<std::size_t>(block->last - block->first + 1), l.common.size());
+    r.Reserve(held);
+    for (int s : l.common) ReadSlot(in, r, s);
     if (!in.ok()) return false;
     if (l.kindSlot >= 0) {
-        if (const Block* b = ChosenBlock(l, r.slot[static_cast<std::size_t>(l.kindSlot)]))
-            for (int s = b->first; s <= b->last; ++s) r.slot[static_cast<std::size_t>(s)] = in.ReadString();
+        if (const Block* b = ChosenBlock(l, r.Slot(l.kindSlot)))
+            for (int s = b->first; s <= b->last; ++s) ReadSlot(in, r, s);
     }
     return in.ok();
 }
 
 template <class R>
 void WriteText(ArchiveWriter& out, const R& r, const TextLayout& l) {
-    for (int s : l.common) out.WriteString(r.slot[static_cast<std::size_t>(s)]);
+    for (int s : l.common) out.WriteString(r.Slot(s));
     if (l.kindSlot >= 0) {
-        if (const Block* b = ChosenBlock(l, r.slot[static_cast<std::size_t>(l.kindSlot)]))
-            for (int s = b->first; s <= b->last; ++s) out.WriteString(r.slot[static_cast<std::size_t>(s)]);
+        if (const Block* b = ChosenBlock(l, r.Slot(l.kindSlot)))
+            for (int s = b->first; s <= b->last; ++s) out.WriteString(r.Slot(s));
     }
 }
 
@@ -178,9 +199,10 @@ bool ReadRecord(ArchiveReader& in, PinoutRecord& r, bool) { return ReadText(in, 
 bool ReadRecord(ArchiveReader& in, SwitchRecord& r, bool) { return ReadText(in, r, PereklLayout()); }
 
 bool ReadRecord(ArchiveReader& in, FuseHolderRecord& r, bool) {
-    for (int s = 0; s <= 6; ++s) r.slot[static_cast<std::size_t>(s)] = in.ReadString();
+    r.Reserve(10);
+    for (int s = 0; s <= 6; ++s) r.Set(s, in.ReadString());
     r.diameterFlag = in.ReadInt32();
-    for (int s = 8; s <= 10; ++s) r.slot[static_cast<std::size_t>(s)] = in.ReadString();
+    for (int s = 8; s <= 10; ++s) r.Set(s, in.ReadString());
     return in.ok();
 }
 
@@ -234,9 +256,9 @@ void WriteRecord(ArchiveWriter& out, const PinoutRecord& r) { WriteText(out, r, 
 void WriteRecord(ArchiveWriter& out, const SwitchRecord& r) { WriteText(out, r, PereklLayout()); }
 
 void WriteRecord(ArchiveWriter& out, const FuseHolderRecord& r) {
-    for (int s = 0; s <= 6; ++s) out.WriteString(r.slot[static_cast<std::size_t>(s)]);
+    for (int s = 0; s <= 6; ++s) out.WriteString(r.Slot(s));
     out.WriteInt32(r.diameterFlag);
-    for (int s = 8; s <= 10; ++s) out.WriteString(r.slot[static_cast<std::size_t>(s)]);
+    for (int s = 8; s <= 10; ++s) out.WriteString(r.Slot(s));
 }
 
 void WriteRecord(ArchiveWriter& out, const MicrocircuitRecord& r) {
@@ -270,7 +292,7 @@ void WriteRecord(ArchiveWriter& out, const MicrocircuitRecord& r) {
 template <class Record>
 DanReadResult ReadDanRecordsInto(const platform::Bytes& bytes, std::vector<std::unique_ptr<Record>>& list,
                                  DanHeader& header, bool oldLayout) {
-    ArchiveReader in(bytes.data(), bytes.size());
+    ArchiveReader in = ArchiveReader::Borrowing(bytes.data(), bytes.size());
     return ReadBody(in, list, header, oldLayout);
 }
 
@@ -278,7 +300,7 @@ template <class Record>
 DanReadResult ReadDanBytes(const platform::Bytes& bytes, DanDatabase<Record>& db, bool oldLayout) {
     db.FreeRecords();
     DanHeader header;
-    ArchiveReader in(bytes.data(), bytes.size());
+    ArchiveReader in = ArchiveReader::Borrowing(bytes.data(), bytes.size());
     if (ReadBody(in, db.records, header, oldLayout) != DanReadResult::Ok) {
         db.Reset();
         return DanReadResult::Damaged;

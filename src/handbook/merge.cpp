@@ -78,8 +78,9 @@ private:
 
 template <class R>
 void CopySlots(const R& from, R& to, int first, int last) {
+    // Empty texts are not held (records.h), so only the others are copied.
     for (int i = first; i <= last && i < R::kSlotCount; ++i)
-        to[static_cast<std::size_t>(i)] = from[static_cast<std::size_t>(i)];
+        if (!from.Slot(i).empty()) to[static_cast<std::size_t>(i)] = from.Slot(i);
 }
 
 struct KindBlock {
@@ -88,21 +89,32 @@ struct KindBlock {
 };
 
 // Copies slots first..last, then the one block that the kind slot selects (none for another kind).
+template <class R>
+int NonEmptySlots(const R& r, int first, int last) {
+    int n = 0;
+    for (int i = first; i <= last && i < R::kSlotCount; ++i) n += r.Slot(i).empty() ? 0 : 1;
+    return n;
+}
+
 template <class R, std::size_t N>
 std::unique_ptr<R> CopyCommonAndBlock(const R& r, int commonLast, int kindSlot, const KindBlock (&blocks)[N]) {
     auto out = std::make_unique<R>();
-    CopySlots(r, *out, 0, commonLast);
+    const KindBlock* chosen = nullptr;
     for (const KindBlock& b : blocks)
         if (r.Slot(kindSlot) == b.kind) {
-            CopySlots(r, *out, b.first, b.last);
+            chosen = &b;
             break;
         }
+    out->Reserve(static_cast<std::size_t>(NonEmptySlots(r, 0, commonLast) + (chosen ? NonEmptySlots(r, chosen->first, chosen->last) : 0)));
+    CopySlots(r, *out, 0, commonLast);
+    if (chosen) CopySlots(r, *out, chosen->first, chosen->last);
     return out;
 }
 
 template <class R>
 std::unique_ptr<R> CopyAll(const R& r) {
     auto out = std::make_unique<R>();
+    out->Reserve(static_cast<std::size_t>(NonEmptySlots(r, 0, R::kSlotCount - 1)));
     CopySlots(r, *out, 0, R::kSlotCount - 1);
     return out;
 }

@@ -45,12 +45,27 @@ NameList::NameList(std::vector<std::string> names) : m_names(std::move(names)) {
         }
         m_offsets.push_back(static_cast<std::uint32_t>(m_folded.size()));
     }
-    m_sorted.resize(m_names.size());
-    for (std::size_t i = 0; i < m_sorted.size(); ++i) m_sorted[i] = static_cast<std::uint32_t>(i);
-    std::sort(m_sorted.begin(), m_sorted.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const int c = Folded(a).compare(Folded(b));
-        return c != 0 ? c < 0 : a < b;
+    // Sorted by the first eight bytes as one number (most names differ there), the whole
+    // folded names only where those are equal.
+    struct Key {
+        std::uint64_t head;
+        std::uint32_t row;
+    };
+    std::vector<Key> keys(m_names.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string_view f = Folded(i);
+        std::uint64_t head = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            head = (head << 8) | (k < f.size() ? static_cast<unsigned char>(f[k]) : 0u);
+        keys[i] = {head, static_cast<std::uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+        if (a.head != b.head) return a.head < b.head;
+        const int c = Folded(a.row).compare(Folded(b.row));
+        return c != 0 ? c < 0 : a.row < b.row;
     });
+    m_sorted.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) m_sorted[i] = keys[i].row;
 }
 
 std::pair<std::size_t, std::size_t> NameList::PrefixRange(std::string_view folded) const {

@@ -10,25 +10,83 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ralvik {
 
 // A run of N text slots. Slot(i) is bounded: a number outside 0..N-1 reads as an empty text.
+//
+// Only the slots that hold a text take room: a record of one kind block pays nothing for the
+// other blocks, and an empty text read from a file is not kept at all. operator[] on a record
+// that may change makes the slot held (empty at first). Texts never move once held, so a
+// reference to one stays valid while the record lives: the texts a reader reserved room for sit
+// side by side, any later one gets a place of its own.
 template <std::size_t N>
-struct TextSlots {
+class TextSlots {
+    static_assert(2 * N < 255, "slot places are kept in one byte");
+
+public:
     static constexpr int kSlotCount = static_cast<int>(N);
-    std::array<std::string, N> slot{};
 
     const std::string& Slot(int i) const {
         static const std::string empty;
-        return (i >= 0 && i < kSlotCount) ? slot[static_cast<std::size_t>(i)] : empty;
+        if (i < 0 || i >= kSlotCount) return empty;
+        const std::uint8_t at = m_at[static_cast<std::size_t>(i)];
+        return at ? Text(at) : empty;
     }
-    std::string& operator[](std::size_t i) { return slot[i]; }
-    const std::string& operator[](std::size_t i) const { return slot[i]; }
-    const std::string& Name() const { return slot[0]; }
+    std::string& operator[](std::size_t i) {
+        if (const std::uint8_t at = m_at[i]) return Text(at);
+        if (m_texts.size() < m_texts.capacity()) {
+            m_texts.emplace_back();
+            m_at[i] = static_cast<std::uint8_t>(m_texts.size());
+            return m_texts.back();
+        }
+        m_later.push_back(std::make_unique<std::string>());
+        m_at[i] = static_cast<std::uint8_t>(kLater + m_later.size());
+        return *m_later.back();
+    }
+    const std::string& operator[](std::size_t i) const { return Slot(static_cast<int>(i)); }
+    const std::string& Name() const { return Slot(0); }
+
+    // Room for n texts side by side; only before the first text is held (a reader's or a copy's
+    // count of what it will write), later it does nothing.
+    void Reserve(std::size_t n) {
+        if (m_texts.empty() && m_later.empty()) m_texts.reserve(std::min(n, N));
+    }
+    // Sets slot i (in range) from a reader: an empty text stays not held.
+    void Set(int i, std::string&& text) {
+        if (text.empty() && !m_at[static_cast<std::size_t>(i)]) return;
+        (*this)[static_cast<std::size_t>(i)] = std::move(text);
+    }
+    int HeldCount() const { return static_cast<int>(m_texts.size() + m_later.size()); }
+
+    TextSlots() = default;
+    TextSlots(const TextSlots& other) { *this = other; }
+    TextSlots& operator=(const TextSlots& other) {
+        if (this == &other) return *this;
+        m_at = {};
+        m_texts.clear();
+        m_later.clear();
+        Reserve(static_cast<std::size_t>(other.HeldCount()));
+        for (int i = 0; i < kSlotCount; ++i)
+            if (other.m_at[static_cast<std::size_t>(i)]) (*this)[static_cast<std::size_t>(i)] = other.Slot(i);
+        return *this;
+    }
+    TextSlots(TextSlots&&) noexcept = default;
+    TextSlots& operator=(TextSlots&&) noexcept = default;
+
+private:
+    static constexpr std::size_t kLater = N;  // places above N are in m_later
+    std::string& Text(std::uint8_t at) { return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u]; }
+    const std::string& Text(std::uint8_t at) const { return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u]; }
+
+    std::array<std::uint8_t, N> m_at{};  // 0: not held; 1..N: in m_texts; above: in m_later
+    std::vector<std::string> m_texts;
+    std::vector<std::unique_ptr<std::string>> m_later;
 };
 
 // Tranz.dan. Kind (slot 1): "BT" 6-41, "PT" 42-61, "OT" 62-81, "DIG" 82-87, "SVCH_GAAS_P" 88-94.

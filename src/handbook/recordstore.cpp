@@ -1,5 +1,7 @@
 #include "handbook/recordstore.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 namespace ralvik {
@@ -68,12 +70,19 @@ void CRecordStore::IndexDatabase(const DanDatabase<Record>& db, const char* tag)
     const std::size_t n = std::min<std::size_t>(db.count < 0 ? 0 : static_cast<std::size_t>(db.count), db.records.size());
     for (std::size_t i = 0; i < n; ++i) {
         const Record& r = *db.records[i];
-        m_index.push_back({r.Slot(0), r.Slot(Record::kOriginSlot), static_cast<std::int32_t>(i), tag});
+        HandbookIndexEntry& e = m_index.emplace_back();
+        e.name = r.Slot(0);
+        e.origin = r.Slot(Record::kOriginSlot);
+        e.recordIndex = static_cast<std::int32_t>(i);
+        e.tag = tag;
     }
 }
 
 void CRecordStore::BuildAllElementsIndex() {
     ++m_revision;
+    auto held = [](const auto& db) { return std::min<std::size_t>(db.count < 0 ? 0 : static_cast<std::size_t>(db.count), db.records.size()); };
+    m_index.reserve(m_index.size() + held(m_Perekl) + held(m_DergPred) + held(m_FotoAlem) + held(m_Optp) + held(m_Tranz) +
+                    held(m_Diod) + held(m_Stab) + held(m_Var) + held(m_Stabiliz));
     IndexDatabase(m_Perekl, "PEREKL");
     IndexDatabase(m_DergPred, "DERGPRED");
     IndexDatabase(m_FotoAlem, "FOTOALEM");

@@ -7,13 +7,20 @@
 
 namespace platform {
 
-ArchiveReader::ArchiveReader(Bytes data) : m_data(std::move(data)) {}
+ArchiveReader::ArchiveReader(Bytes data) : m_owned(std::move(data)), m_data(m_owned.data()), m_size(m_owned.size()) {}
 ArchiveReader::ArchiveReader(const std::uint8_t* data, std::size_t size)
-    : m_data(data ? Bytes(data, data + size) : Bytes()) {}
+    : ArchiveReader(data ? Bytes(data, data + size) : Bytes()) {}
+
+ArchiveReader ArchiveReader::Borrowing(const std::uint8_t* data, std::size_t size) {
+    ArchiveReader in;
+    in.m_data = data;
+    in.m_size = data ? size : 0;
+    return in;
+}
 
 bool ArchiveReader::Need(std::size_t n) {
     if (m_failed) return false;
-    if (n > m_data.size() - m_pos) {
+    if (n > m_size - m_pos) {
         m_failed = true;
         return false;
     }
@@ -81,7 +88,7 @@ std::string ArchiveReader::ReadRawString() {
     if (wide && len > std::numeric_limits<std::size_t>::max() / 2) { m_failed = true; return {}; }
     if (!Need(bytes)) return {};
     if (!wide) {
-        std::string s(reinterpret_cast<const char*>(&m_data[m_pos]), len);
+        std::string s(reinterpret_cast<const char*>(m_data + m_pos), len);
         m_pos += len;
         return s;
     }
@@ -93,22 +100,89 @@ std::string ArchiveReader::ReadRawString() {
 }
 
 std::string ArchiveReader::ReadString() {
+    std::string out;
+    ReadStringInto(out);
+    return out;
+}
+
+void ArchiveReader::ReadStringInto(std::string& out) {
+    // Most strings have a one-byte length and fit what is left.
+    if (!m_failed && m_pos < m_size && m_data[m_pos] < 0xFF && m_data[m_pos] < m_size - m_pos) {
+        const std::size_t len = m_data[m_pos];
+        const std::string_view text(reinterpret_cast<const char*>(m_data + m_pos + 1), len);
+        m_pos += 1 + len;
+        AssignCp1251AsUtf8(out, text);
+        return;
+    }
+    out.clear();
     bool wide = false;
     const std::size_t len = ReadLength(wide);
-    if (m_failed) return {};
-    if (wide && len > std::numeric_limits<std::size_t>::max() / 2) { m_failed = true; return {}; }
+    if (m_failed) return;
+    if (wide && len > std::numeric_limits<std::size_t>::max() / 2) { m_failed = true; return; }
     const std::size_t bytes = wide ? len * 2 : len;
-    if (!Need(bytes)) return {};
+    if (!Need(bytes)) return;
     if (!wide) {
-        std::string s(reinterpret_cast<const char*>(&m_data[m_pos]), len);
+        const std::string_view text(reinterpret_cast<const char*>(m_data + m_pos), len);
         m_pos += len;
-        return Cp1251ToUtf8(s);
+        AssignCp1251AsUtf8(out, text);
+        return;
     }
     std::u16string units(len, u'\0');
     for (std::size_t i = 0; i < len; ++i)
         units[i] = static_cast<char16_t>(m_data[m_pos + 2 * i] | (m_data[m_pos + 2 * i + 1] << 8));
     m_pos += bytes;
-    return Utf16ToUtf8(units);
+    out = Utf16ToUtf8(units);
+}
+
+ArchiveReader ArchiveReader::Ahead() const {
+    // A scratch reader over the same bytes, from here; this one does not move.
+    ArchiveReader scan = Borrowing(m_data, m_size);
+    scan.m_pos = m_pos;
+    scan.m_failed = m_failed;
+    return scan;
+}
+
+bool ArchiveReader::SkipString(bool* empty) {
+    if (!m_failed && m_pos < m_size && m_data[m_pos] < 0xFF && m_data[m_pos] < m_size - m_pos) {
+        if (empty) *empty = m_data[m_pos] == 0;
+        m_pos += 1 + m_data[m_pos];
+        return true;
+    }
+    bool wide = false;
+    const std::size_t len = ReadLength(wide);
+    if (m_failed || (wide && len > std::numeric_limits<std::size_t>::max() / 2)) return false;
+    const std::size_t bytes = wide ? len * 2 : len;
+    if (!Need(bytes)) return false;
+    m_pos += bytes;
+    if (empty) *empty = len == 0;
+    return true;
+}
+
+std::size_t ArchiveReader::CountNonEmptyStrings(std::size_t n, std::size_t skip) const {
+    ArchiveReader scan = Ahead();
+    for (std::size_t i = 0; i < skip; ++i)
+        if (!scan.SkipString()) return n;
+    std::size_t nonEmpty = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t at = scan.m_pos;
+        if (!scan.m_failed && at < scan.m_size && m_data[at] < 0xFF && m_data[at] < scan.m_size - at) {
+            nonEmpty += m_data[at] != 0;
+            scan.m_pos = at + 1 + m_data[at];
+            continue;
+        }
+        bool empty = true;
+        if (!scan.SkipString(&empty)) return n;
+        if (!empty) ++nonEmpty;
+    }
+    return nonEmpty;
+}
+
+bool ArchiveReader::PeekString(std::size_t skip, std::string& out) const {
+    ArchiveReader scan = Ahead();
+    for (std::size_t i = 0; i < skip; ++i)
+        if (!scan.SkipString()) return false;
+    scan.ReadStringInto(out);
+    return scan.ok();
 }
 
 std::int32_t ArchiveReader::ReadCount(std::size_t minItemBytes) {

@@ -21,6 +21,14 @@ class ArchiveReader {
 public:
     explicit ArchiveReader(Bytes data);
     ArchiveReader(const std::uint8_t* data, std::size_t size);
+    // A reader over bytes it does not copy: they must outlive the reader (a whole file that is
+    // read once, such as a database).
+    static ArchiveReader Borrowing(const std::uint8_t* data, std::size_t size);
+    // Moving keeps the bytes where they are; a copy would read another reader's bytes.
+    ArchiveReader(ArchiveReader&&) = default;
+    ArchiveReader& operator=(ArchiveReader&&) = default;
+    ArchiveReader(const ArchiveReader&) = delete;
+    ArchiveReader& operator=(const ArchiveReader&) = delete;
 
     std::int32_t ReadInt32();
     std::uint32_t ReadUInt32();
@@ -31,6 +39,19 @@ public:
     std::string ReadString();
     // The raw 1251 bytes of a string (UTF-16 strings come back encoded lossily as 1251).
     std::string ReadRawString();
+    // A string into out as ReadString gives it, reusing out's room.
+    void ReadStringInto(std::string& out);
+    // When the next string is the empty one of a one-byte length, reads it and returns true.
+    bool SkipEmptyString() {
+        if (m_failed || m_pos >= m_size || m_data[m_pos] != 0) return false;
+        ++m_pos;
+        return true;
+    }
+    // How many of the n strings after the next skip ones are not empty, without reading them;
+    // n on damage (the reading that follows finds the damage).
+    std::size_t CountNonEmptyStrings(std::size_t n, std::size_t skip = 0) const;
+    // The string after the next skip ones, without reading anything; false on damage.
+    bool PeekString(std::size_t skip, std::string& out) const;
 
     // A count of items about to be read, each taking at least minItemBytes bytes:
     // a negative count, or one that cannot fit in the bytes left, is an error (returns 0).
@@ -38,16 +59,23 @@ public:
 
     bool ok() const { return !m_failed; }
     bool failed() const { return m_failed; }
-    bool AtEnd() const { return m_pos >= m_data.size(); }
-    std::size_t Remaining() const { return m_failed ? 0 : m_data.size() - m_pos; }
+    bool AtEnd() const { return m_pos >= m_size; }
+    std::size_t Remaining() const { return m_failed ? 0 : m_size - m_pos; }
     std::size_t Position() const { return m_pos; }
     void Fail() { m_failed = true; }
 
 private:
     bool Need(std::size_t n);
     std::size_t ReadLength(bool& wide);
+    // Passes over one string; false on damage.
+    bool SkipString(bool* empty = nullptr);
+    ArchiveReader Ahead() const;
 
-    Bytes m_data;
+    ArchiveReader() = default;
+
+    Bytes m_owned;
+    const std::uint8_t* m_data = nullptr;  // m_owned's bytes or borrowed ones
+    std::size_t m_size = 0;
     std::size_t m_pos = 0;
     bool m_failed = false;
 };

@@ -25,24 +25,33 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
         ::close(fd);
         return std::nullopt;
     }
-    Bytes data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t buf[4096];
+    // Read straight into the buffer, sized from the file; a file that grows while it is read
+    // is read on in steps up to maxBytes.
+    Bytes data(static_cast<std::size_t>(st.st_size));
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (used == data.size()) {
+            if (data.size() >= maxBytes) {
+                std::uint8_t probe;
+                const ssize_t more = ::read(fd, &probe, 1);
+                if (more < 0 && errno == EINTR) continue;
+                ::close(fd);
+                if (more == 0) return data;
+                return std::nullopt;
+            }
+            data.resize(std::min(maxBytes, data.size() + 4096));
+        }
+        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        data.insert(data.end(), buf, buf + n);
+        used += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    data.resize(used);
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <cstdint>
+
 #include <algorithm>
 
 namespace platform {
@@ -81,13 +83,58 @@ int EncodeCp1251(char32_t c) {
 
 }  // namespace
 
-std::string Cp1251ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
+// The UTF-8 form of each 1251 byte from 0x80 (two or three bytes each).
+struct HighForms {
+    char bytes[128][3];
+    std::uint8_t length[128];
+};
+constexpr HighForms MakeHighForms() {
+    HighForms f{};
+    for (int b = 0; b < 128; ++b) {
+        const char32_t c = kHigh[b];
+        if (c < 0x800) {
+            f.length[b] = 2;
+            f.bytes[b][0] = static_cast<char>(0xC0 | (c >> 6));
+            f.bytes[b][1] = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            f.length[b] = 3;
+            f.bytes[b][0] = static_cast<char>(0xE0 | (c >> 12));
+            f.bytes[b][1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            f.bytes[b][2] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return f;
+}
+constexpr HighForms kHighForms = MakeHighForms();
+
+void AssignCp1251AsUtf8(std::string& out, std::string_view bytes) {
+    // Sized first and filled in place: no appending byte by byte.
+    std::size_t size = 0;
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        AppendUtf8(out, b < 0x80 ? b : kHigh[b - 0x80]);
+        size += b < 0x80 ? 1 : kHighForms.length[b - 0x80];
     }
+    if (size == bytes.size()) {
+        out.assign(bytes);
+        return;
+    }
+    out.resize(size);
+    char* to = out.data();
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            *to++ = ch;
+        } else {
+            const HighForms& f = kHighForms;
+            const std::uint8_t n = f.length[b - 0x80];
+            for (std::uint8_t k = 0; k < n; ++k) *to++ = f.bytes[b - 0x80][k];
+        }
+    }
+}
+
+std::string Cp1251ToUtf8(std::string_view bytes) {
+    std::string out;
+    AssignCp1251AsUtf8(out, bytes);
     return out;
 }
 

@@ -8,6 +8,8 @@ namespace platform {
 
 // Decodes code page 1251 bytes to UTF-8. 0x98 is unassigned and reads as U+FFFD.
 std::string Cp1251ToUtf8(std::string_view bytes);
+// The same into an existing string (its room is reused).
+void AssignCp1251AsUtf8(std::string& out, std::string_view bytes);
 
 // Encodes UTF-8 as code page 1251; nullopt when a character has no 1251 form
 // (or the input is not valid UTF-8).

@@ -231,7 +231,37 @@ TEST(DanSlots, OnlyTheKindsBlockIsStored) {
         TranzBase back;
         ASSERT_EQ(ReadDanBytes(WriteDanBytes(db), back), DanReadResult::Ok);
         ExpectOnly(*back.records[0], {{0, 0}, {2, 5}, {c.first, c.last}}, {1});
+        // only the texts read take room: the common part (the kind when not empty) and the block
+        const int common = c.kind[0] ? 6 : 5;
+        EXPECT_EQ(back.records[0]->HeldCount(), common + (c.last - c.first + 1)) << c.kind;
     }
+}
+
+TEST(DanSlots, EmptyTextsTakeNoRoomAndLaterWritesKeepTheOtherSlots) {
+    TranzBase db;
+    auto r = std::make_unique<TransistorRecord>();
+    (*r)[TransistorRecord::kName] = "КТ315Б";
+    (*r)[TransistorRecord::kKind] = "BT";
+    (*r)[TransistorRecord::kBtStructure] = "NP";
+    (*r)[TransistorRecord::kAnalogue] = "";  // held but empty: written as an empty text
+    db.records.push_back(std::move(r));
+    db.count = 1;
+    const Bytes file = WriteDanBytes(db);
+    TranzBase back;
+    ASSERT_EQ(ReadDanBytes(file, back), DanReadResult::Ok);
+    TransistorRecord& read = *back.records[0];
+    EXPECT_EQ(read.HeldCount(), 3);
+    EXPECT_EQ(WriteDanBytes(back), file);
+    // Writing slots not held yet, one taking another's text, keeps every text where it was.
+    read[TransistorRecord::kBtFt] = read[TransistorRecord::kBtStructure];
+    read[TransistorRecord::kBtDeltaUbe] = read[TransistorRecord::kBtGain];
+    read[TransistorRecord::kBtGain] = "long enough to live outside the string object itself";
+    const struct {
+        int slot;
+        const char* text;
+    } kCases[] = {{0, "КТ315Б"}, {1, "BT"}, {27, "NP"}, {21, "NP"}, {41, ""}, {5, ""},
+                  {37, "long enough to live outside the string object itself"}, {94, ""}, {95, ""}, {-1, ""}};
+    for (const auto& c : kCases) EXPECT_EQ(read.Slot(c.slot), c.text) << c.slot;
 }
 
 TEST(DanSlots, MicrocircuitParameterBlockNeedsFlagAndGroup) {

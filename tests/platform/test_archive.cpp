@@ -105,3 +105,41 @@ TEST(Archive, WriterRefusesTextOutside1251) {
     EXPECT_FALSE(w.ok());
     EXPECT_EQ(w.bytes(), (Bytes{0x01, '?'}));
 }
+
+TEST(Archive, PeekingAndReadingStringsInPlace) {
+    ArchiveWriter w;
+    w.WriteString("");
+    w.WriteString("КТ315");
+    w.WriteString("");
+    w.WriteString(std::string(300, 'x'));  // a three-byte length prefix
+    const Bytes bytes = w.bytes();
+    ArchiveReader r = ArchiveReader::Borrowing(bytes.data(), bytes.size());
+    EXPECT_EQ(r.CountNonEmptyStrings(4), 2u);
+    EXPECT_EQ(r.CountNonEmptyStrings(5), 5u) << "past the end: the count of strings asked, the read finds the damage";
+    EXPECT_EQ(r.Position(), 0u) << "peeking does not move";
+    EXPECT_TRUE(r.SkipEmptyString());
+    EXPECT_FALSE(r.SkipEmptyString());
+    std::string text = "left over from before";
+    r.ReadStringInto(text);
+    EXPECT_EQ(text, "КТ315");
+    EXPECT_TRUE(r.SkipEmptyString());
+    r.ReadStringInto(text);
+    EXPECT_EQ(text, std::string(300, 'x'));
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_FALSE(r.SkipEmptyString());
+    r.ReadStringInto(text);
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(r.failed());
+
+    // a wide string read in place, and a length beyond the end
+    const Bytes wide = {0xFF, 0xFE, 0xFF, 0x02, 0x1A, 0x04, 0x22, 0x04};
+    ArchiveReader rw(wide);
+    EXPECT_EQ(rw.CountNonEmptyStrings(1), 1u);
+    rw.ReadStringInto(text);
+    EXPECT_EQ(text, "КТ");
+    const Bytes cut = {0x05, 'a', 'b'};
+    ArchiveReader rc = ArchiveReader::Borrowing(cut.data(), cut.size());
+    rc.ReadStringInto(text);
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(rc.failed());
+}

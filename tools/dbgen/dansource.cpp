@@ -95,10 +95,10 @@ bool SetSlot(R& r, int s, const std::string& v, std::string& why) {
             }
             return true;
         }
-        r.slot[static_cast<std::size_t>(s)] = v;
+        r[static_cast<std::size_t>(s)] = v;
         return true;
     } else {
-        r.slot[static_cast<std::size_t>(s)] = v;
+        r[static_cast<std::size_t>(s)] = v;
         return true;
     }
 }

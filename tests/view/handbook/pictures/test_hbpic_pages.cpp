@@ -130,8 +130,8 @@ TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
 TEST_F(HandbookPictures, UnsafeOrMissingNamesDrawNothing) {
     auto tranz = [&](const std::string& package) {
         auto r = std::make_unique<TransistorRecord>();
-        r->slot[0] = "TEST-" + package;
-        r->slot[TransistorRecord::kPackage] = package;
+        (*r)[0] = "TEST-" + package;
+        (*r)[TransistorRecord::kPackage] = package;
         Store().AddTranzRecord(std::move(r));
         return Store().GetTranzCount() - 1;
     };
@@ -149,9 +149,9 @@ TEST_F(HandbookPictures, UnsafeOrMissingNamesDrawNothing) {
 
     auto pin = [&](const std::string& picture, const std::string& folder) {
         auto r = std::make_unique<PinoutRecord>();
-        r->slot[0] = "TEST";
-        r->slot[PinoutRecord::kPicture] = picture;
-        r->slot[PinoutRecord::kFolder] = folder;
+        (*r)[0] = "TEST";
+        (*r)[PinoutRecord::kPicture] = picture;
+        (*r)[PinoutRecord::kFolder] = folder;
         Store().AddPinRecord(std::move(r));
         view.m_databases[kDbPinouts].selected = Store().GetPinCount() - 1;
         return Paint(&CRalvikView::DrawPinRecord).pictures().size();
