@@ -178,7 +178,7 @@ void CRalvikView::StepBack(int to, bool clearColour, bool clearSlotText, bool cl
     const int p = m_markPos;
     if (p < 0 || p >= kMarkPositions) return;
     if (clearColour) m_colour[p] = -1;
-    if (clearSlotText && p <= 3) m_slot[p].text = "-";
+    if (clearSlotText && p <= 3) m_slot[p].text.assign(1, '-');  // not = "-": GCC 12 warns of a bogus overlap there
     if (clearTransistorText) {
         switch (p) {
         case 0: m_typeText.clear(); break;

@@ -28,7 +28,7 @@ void CRalvikView::FormatBandResistance() {
                                   m_tolerance, m_tcr);
 }
 
-void CRalvikView::PickResistorColour(unsigned flags, int x, int y) {
+void CRalvikView::PickResistorColour(unsigned /*flags*/, int x, int y) {
     if (m_standard == kStdGostCode) {
         PickResistorCodeKey(x, y);
         Invalidate();
