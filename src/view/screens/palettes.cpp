@@ -124,8 +124,8 @@ void CRalvikView::DrawSampleFrame(platform::CDC& dc) const {
 }
 
 void CRalvikView::DrawVariantFrame(platform::CDC& dc) const {
-    // No frame where there is no grid to frame, nor around a cell scrolled out of sight.
-    if (!HasVariantGrid() || m_bodyVariant < 0) return;
+    // No frame where there is no strip to frame, nor around a cell scrolled out of sight.
+    if (!ShowsAppearanceStrip() || m_bodyVariant < 0) return;
     const int i = m_bodyVariant - m_grid.topRow;
     const int cols = std::max(1, m_grid.columns);
     if (i < 0 || i >= m_grid.visibleRows * cols) return;
