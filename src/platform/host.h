@@ -12,9 +12,9 @@ public:
     // The view asks for a repaint of the whole canvas (Invalidate(FALSE)).
     virtual void Invalidate() {}
     // Opens a modal dialog by name (for example "CAboutDlg", "CObPreobR"); returns its result (IDOK/IDCANCEL).
-    virtual int RunDialog(const std::string& name) { return 2; }
+    virtual int RunDialog(const std::string& /*name*/) { return 2; }
     // Opens a built-in http, https or mailto link; others are refused by the caller.
-    virtual void OpenUrl(const std::string& url) {}
+    virtual void OpenUrl(const std::string& /*url*/) {}
     // Activates the main frame (the start page's second activation).
     virtual void ActivateFrame() {}
     // Opens the program's help page.

@@ -279,11 +279,15 @@ public:
     // keep = 0 starts a new screen (new body variant, grid scrolled back, pictures reloaded);
     // keep = 1 repeats the entry on the same screen and body variant. The caller invalidates.
     void ResetEntry(int keep);
-    // True when the current screen shows a variant grid (it has an appearance strip).
+    // The screens with a variant grid, where a press in the grid picks the body variant: every
+    // capacitor, diode, zener, varicap and inductor screen, the series 3x transistors, and the
+    // resistors with body pictures (GOST five marks, Philips and Panasonic four, CORNING three).
     bool HasVariantGrid() const;
-    // The appearance strip of the current screen ("" for a screen without a variant grid);
-    // LoadAppearancePicture loads this name + ".gif".
+    // The strip of body pictures at the grid's place ("" for none); LoadAppearancePicture loads
+    // this name + ".gif". A grid screen whose variant has no pictures shows no strip, and the SMD
+    // chip-capacitor screen shows its strip, framing body variant 0, without being a grid screen.
     std::string AppearancePictureName() const;
+    bool ShowsAppearanceStrip() const { return !AppearancePictureName().empty(); }
     // Releases what the view owns, in the order favourites, code tables (zener, diode,
     // varicap), bitmaps and fonts, pictures, the CCodeTables object.
     void OnDestroy();
@@ -382,7 +386,7 @@ public:
     void HoverChipResistorKeypad(unsigned flags, int x, int y);
     void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
     void DrawSampleFrame(platform::CDC& dc) const;
-    void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a variant grid
+    void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
     void OnCancelColour();
     void OnUpdateCancelColour(platform::CmdUI& ui);
     void OnRButtonDown(unsigned flags, platform::CPoint point);
@@ -503,7 +507,6 @@ public:
     // The open hit box of a button; a screen that shows the next button at mark position 7.
     static bool InButton(const BitmapButton& button, platform::CPoint point);
     bool ShowsNextButton() const;
-    bool ScreenHasVariantGrid() const;  // the screens on which a press picks a body variant
     platform::CRect VariantGridBox() const;
 
     // --- identification screen painters

@@ -32,8 +32,7 @@ public:
     virtual const CRecordStore& records() const = 0;
     virtual const HandbookNameTable& handbookNames() const = 0;
 
-protected:
-    ~ViewFrame() = default;
+    virtual ~ViewFrame() = default;
 };
 
 }  // namespace ralvik

@@ -41,7 +41,7 @@ bool CRalvikView::ShowsNextButton() const {
            (m_kind == kKindZener && m_standard == kStdDomestic);
 }
 
-bool CRalvikView::ScreenHasVariantGrid() const {
+bool CRalvikView::HasVariantGrid() const {
     switch (m_kind) {
     case kKindCapacitor:
     case kKindDiode:
@@ -74,7 +74,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     if (m_markPos != kMarkComplete) {
         m_grid.clickableHeight = scrollable ? m_grid.pictureHeight - m_grid.lastTopRow * m_grid.cellHeight
                                             : m_grid.pictureHeight;
-        if (VariantGridBox().ContainsOpen(point) && ScreenHasVariantGrid()) {
+        if (VariantGridBox().ContainsOpen(point) && HasVariantGrid()) {
             if (m_kind == kKindZener) m_markPos = 0;
             m_bodyVariant = VariantAt(x, y) + m_grid.topRow;
             Invalidate();

@@ -5,6 +5,7 @@
 
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "marking/bandcolours.h"
 
 namespace ralvik {
 
@@ -15,10 +16,11 @@ using platform::RGB;
 namespace {
 
 // The palettes' colours, for the whole program.
-constexpr std::array<COLORREF, 12> kRgbRez{RGB(238, 238, 238), RGB(149, 149, 0), RGB(0, 0, 0),     RGB(128, 0, 0),
-                                           RGB(255, 0, 0),     RGB(255, 128, 64), RGB(255, 255, 0), RGB(0, 255, 0),
-                                           RGB(0, 128, 255),   RGB(200, 0, 200), RGB(192, 192, 192),
-                                           RGB(255, 255, 255)};
+constexpr std::array<COLORREF, 12> kRgbRez = [] {
+    std::array<COLORREF, 12> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = RGB(kBandColours[i].r, kBandColours[i].g, kBandColours[i].b);
+    return rgb;
+}();
 constexpr std::array<COLORREF, 9> kRgbDsv{RGB(0, 0, 255),   RGB(192, 192, 192), RGB(255, 255, 0),
                                           RGB(255, 255, 255), RGB(0, 255, 0),   RGB(0, 0, 0),
                                           RGB(255, 128, 64), RGB(255, 0, 0),    RGB(0, 128, 255)};

@@ -80,8 +80,6 @@ std::string CRalvikView::AppearancePictureName() const {
     }
 }
 
-bool CRalvikView::HasVariantGrid() const { return !AppearancePictureName().empty(); }
-
 // The arrows show where the grid really stands: the up arrow is live only below the top,
 // the down arrow only above the last top row. A live arrow keeps its hover or pressed state.
 void CRalvikView::SetVariantArrows() {
@@ -237,7 +235,7 @@ void CRalvikView::ResetEntry(int keep) {
         LoadAppearancePicture();
         LoadTablePicture();
     }
-    if (!HasVariantGrid()) {
+    if (!ShowsAppearanceStrip()) {
         // The strip of the screen before is not this screen's: no rows, nothing to scroll.
         m_appearancePicture.reset();
         m_grid.rowCount = 0;

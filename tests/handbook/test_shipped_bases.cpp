@@ -198,16 +198,16 @@ TEST_F(ShippedBases, NamesAreUniqueAndLimitsHoldTheNominal) {
     for (const auto& r : store.Stab().records) {
         const auto nom = Number((*r)[ZenerRecord::kUzNom]), lo = Number((*r)[ZenerRecord::kUzMin]),
                    hi = Number((*r)[ZenerRecord::kUzMax]);
-        if (nom && lo) EXPECT_LT(*lo, *nom) << r->Name();
-        if (nom && hi) EXPECT_GT(*hi, *nom) << r->Name();
+        if (nom && lo) { EXPECT_LT(*lo, *nom) << r->Name(); }
+        if (nom && hi) { EXPECT_GT(*hi, *nom) << r->Name(); }
     }
     for (const auto& r : store.Var().records) {
         const auto lo = Number((*r)[VaricapRecord::kCMin]), hi = Number((*r)[VaricapRecord::kCMax]);
-        if (lo && hi) EXPECT_LT(*lo, *hi) << r->Name();
+        if (lo && hi) { EXPECT_LT(*lo, *hi) << r->Name(); }
     }
     for (const auto& r : store.Stabiliz().records) {
         const auto lo = Number((*r)[RegulatorRecord::kUoutMin]), hi = Number((*r)[RegulatorRecord::kUoutMax]);
-        if (lo && hi) EXPECT_LT(std::abs(*lo), std::abs(*hi)) << r->Name();
+        if (lo && hi) { EXPECT_LT(std::abs(*lo), std::abs(*hi)) << r->Name(); }
     }
 }
 
@@ -231,7 +231,7 @@ TEST_F(ShippedBases, ColourCodeTypesResolve) {
             for (int k = 0; k < 6; ++k) in.ReadString();
             in.ReadInt32();
             in.ReadString();
-            if (in.ok() && !type.empty()) EXPECT_GE(t.find(type), 0) << t.file << ": " << type;
+            if (in.ok() && !type.empty()) { EXPECT_GE(t.find(type), 0) << t.file << ": " << type; }
         }
         EXPECT_TRUE(in.ok()) << t.file;
     }

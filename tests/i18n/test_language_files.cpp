@@ -78,7 +78,7 @@ TEST(ShippedLanguageFiles, EveryKeyTheProgramReadsHasAText) {
         const auto file = platform::ProfileFile::Load(path);
         for (const auto& n : needs) {
             ASSERT_TRUE(file.HasKey(n.section, n.key)) << f.file << ": " << n.section << " " << n.key;
-            if (!n.mayBeEmpty) EXPECT_NE(file.Get(n.section, n.key), "") << f.file << ": " << n.section << " " << n.key;
+            if (!n.mayBeEmpty) { EXPECT_NE(file.Get(n.section, n.key), "") << f.file << ": " << n.section << " " << n.key; }
         }
         EXPECT_EQ(file.Get("GENERAL", "language"), f.language);
     }

@@ -280,7 +280,7 @@ TEST(ResetEntry, AScreenWithoutAGridForgetsThePreviousStrip) {
             v.m_upArrow.state = kButtonNormal;
             v.m_downArrow.state = kButtonHover;
             Select(v, *s);
-            ASSERT_FALSE(v.HasVariantGrid());
+            ASSERT_FALSE(v.ShowsAppearanceStrip());
             v.ResetEntry(keep);
             EXPECT_EQ(v.m_upArrow.state, kButtonDisabled);
             EXPECT_EQ(v.m_downArrow.state, kButtonDisabled);
@@ -292,7 +292,7 @@ TEST(ResetEntry, AScreenWithoutAGridForgetsThePreviousStrip) {
     }
 }
 
-TEST(ResetEntry, WhichScreensHaveAVariantGrid) {
+TEST(ResetEntry, WhichScreensShowAStripOfBodyPictures) {
     struct Case {
         int kind, standard, variant, chipKind, capMode;
         const char* strip;
@@ -315,8 +315,77 @@ TEST(ResetEntry, WhichScreensHaveAVariantGrid) {
         v.m_chipKind = c.chipKind;
         v.m_capMode = c.capMode;
         EXPECT_EQ(v.AppearancePictureName(), c.strip) << c.kind << "/" << c.standard << "/" << c.variant;
-        EXPECT_EQ(v.HasVariantGrid(), c.strip[0] != '\0');
+        EXPECT_EQ(v.ShowsAppearanceStrip(), c.strip[0] != '\0');
     }
+}
+
+TEST(VariantGrid, WhichScreensHaveOne) {
+    struct Case {
+        int kind, standard, variant, chipKind;
+        bool grid;
+    };
+    const Case cases[] = {
+        {0, 0, 5, 0, true},   {0, 1, 4, 0, true},  {0, 2, 2, 0, true},   {0, 3, 4, 0, true},
+        {0, 0, 4, 0, false},  {0, 1, 5, 0, false}, {0, 5, 4, 0, false},  {1, 0, 0, 0, true},
+        {1, 0, 2, 0, true},   {2, 0, 14, 0, true}, {2, 0, 13, 0, false}, {2, 0, 12, 0, false},
+        {3, 7, 0, 0, true},   {3, 8, 4, 0, true},  {4, 7, 1, 0, true},   {4, 11, 2, 0, true},
+        {5, 0, 1, 0, true},   {6, 0, 4, 0, true},  {7, 6, 1, 1, false},  {7, 0, 2, 0, false},
+        {7, 9, 0, 3, false},  {9, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        CRalvikView v;
+        v.m_kind = c.kind;
+        v.m_standard = c.standard;
+        v.m_variant = c.variant;
+        v.m_chipKind = c.chipKind;
+        EXPECT_EQ(v.HasVariantGrid(), c.grid) << c.kind << "/" << c.standard << "/" << c.variant;
+    }
+    // Every strip of body pictures stands on a grid screen, but for the SMD chip capacitors.
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+        for (int standard = 0; standard <= 11; ++standard)
+            for (int variant = 0; variant <= 14; ++variant)
+                for (int chipKind : {0, 1, 3})
+                    for (int capMode : {0, 1}) {
+                        CRalvikView v;
+                        v.m_kind = kind;
+                        v.m_standard = standard;
+                        v.m_variant = variant;
+                        v.m_chipKind = chipKind;
+                        v.m_capMode = capMode;
+                        const bool smdCapacitor = kind == kKindChip && chipKind == kChipCapacitor;
+                        if (v.ShowsAppearanceStrip() && !smdCapacitor) {
+                            EXPECT_TRUE(v.HasVariantGrid()) << kind << "/" << standard << "/" << variant;
+                        }
+                    }
+}
+
+// A press in the strip picks the body variant on a grid screen only: the SMD chip-capacitor
+// screen shows its strip and keeps body variant 0.
+TEST(VariantGrid, APressInTheStripPicksOnAGridScreenOnly) {
+    auto pressThirdCell = [](CRalvikView& v) {
+        v.m_screen = kScreenIdentify;
+        // The strip as loaded from three cells of 72 pixels.
+        v.m_grid.rowCount = 3;
+        v.m_grid.pictureHeight = 3 * 72;
+        v.m_grid.lastTopRow = 0;
+        v.OnLButtonDown(0, {v.m_grid.x + 60, v.m_grid.y + 2 * 72 + 30});
+        v.OnLButtonUp(0, {v.m_grid.x + 60, v.m_grid.y + 2 * 72 + 30});
+    };
+    CRalvikView resistor;
+    resistor.OnResistors();
+    resistor.OnMarks5();
+    ASSERT_TRUE(resistor.ShowsAppearanceStrip());
+    ASSERT_EQ(resistor.m_bodyVariant, 1);
+    pressThirdCell(resistor);
+    EXPECT_EQ(resistor.m_bodyVariant, 2);
+
+    CRalvikView smd;
+    smd.OnChipComponents();
+    smd.OnChipCapacitors();
+    ASSERT_TRUE(smd.ShowsAppearanceStrip());
+    ASSERT_EQ(smd.m_bodyVariant, 0);
+    pressThirdCell(smd);
+    EXPECT_EQ(smd.m_bodyVariant, 0);
 }
 
 TEST(ViewLife, DestroyReleasesWhatTheViewOwns) {

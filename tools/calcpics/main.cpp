@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bmp.h"
 #include "pictures.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& [id, draw] : pictures) {
         const QString path = QDir(res).filePath(QStringLiteral("%1.bmp").arg(id));
-        if (!draw().save(path, "BMP")) {
+        if (!toolkit::SaveBmp(draw(), path)) {
             std::fprintf(stderr, "calcpics: cannot write %s\n", qPrintable(path));
             ++failures;
         }

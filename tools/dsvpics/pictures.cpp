@@ -7,6 +7,7 @@
 #include <array>
 
 #include "marking/codetables.h"
+#include "marking/bandcolours.h"
 
 namespace dsvpics {
 
@@ -16,10 +17,12 @@ namespace {
 constexpr std::array<QRgb, 9> kDsv{qRgb(0, 0, 255),   qRgb(192, 192, 192), qRgb(255, 255, 0),
                                    qRgb(255, 255, 255), qRgb(0, 255, 0),   qRgb(0, 0, 0),
                                    qRgb(255, 128, 64), qRgb(255, 0, 0),    qRgb(0, 128, 255)};
-constexpr std::array<QRgb, 12> kRez{qRgb(238, 238, 238), qRgb(149, 149, 0), qRgb(0, 0, 0),     qRgb(128, 0, 0),
-                                    qRgb(255, 0, 0),     qRgb(255, 128, 64), qRgb(255, 255, 0), qRgb(0, 255, 0),
-                                    qRgb(0, 128, 255),   qRgb(200, 0, 200), qRgb(192, 192, 192),
-                                    qRgb(255, 255, 255)};
+constexpr std::array<QRgb, 12> kRez = [] {
+    std::array<QRgb, 12> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = qRgb(ralvik::kBandColours[i].r, ralvik::kBandColours[i].g, ralvik::kBandColours[i].b);
+    return rgb;
+}();
 
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kGrid = qRgb(0, 0, 0);

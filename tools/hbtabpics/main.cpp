@@ -43,7 +43,7 @@ struct Block {
     int left;
     int top, headBottom, rowBottom;
     std::vector<Column> columns;
-    std::vector<Band> bands;
+    std::vector<Band> bands{};  // strips over grouped columns; most blocks have none
 };
 
 QFont HeadFont(int px) {

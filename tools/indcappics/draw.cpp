@@ -1,14 +1,14 @@
 #include "draw.h"
 
 #include <QLinearGradient>
+#include "marking/bandcolours.h"
 
 namespace indcap {
 
 QColor RezColour(int cell) {
-    static const QRgb kRez[12] = {qRgb(238, 238, 238), qRgb(149, 149, 0), qRgb(0, 0, 0),       qRgb(128, 0, 0),
-                                  qRgb(255, 0, 0),     qRgb(255, 128, 64), qRgb(255, 255, 0), qRgb(0, 255, 0),
-                                  qRgb(0, 128, 255),   qRgb(200, 0, 200), qRgb(192, 192, 192), qRgb(255, 255, 255)};
-    return cell >= 0 && cell < 12 ? QColor(kRez[cell]) : QColor(Qt::white);
+    if (cell < 0 || cell >= 12) return QColor(Qt::white);
+    const ralvik::BandRgb& c = ralvik::kBandColours[static_cast<std::size_t>(cell)];
+    return QColor(c.r, c.g, c.b);
 }
 
 QFont Sans(int pixelSize, bool bold) {

@@ -1,5 +1,5 @@
 // Built-in texts of the two advert dialogs, which have no language-file keys, with their
-// positions in dialog units. Generated from the dialog templates; do not edit by hand.
+// positions in dialog units, as the dialog templates give them.
 #pragma once
 
 namespace ralvik::advert {

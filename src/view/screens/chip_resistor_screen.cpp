@@ -51,7 +51,7 @@ void CRalvikView::PickChipResistorCode(unsigned, int x, int y) {
     // The in-house code numbers an E96 value with its two digits: 97 to 99 number none, so the
     // code cannot end there.
     if (!refused && letter && Codes().E96CodeValue(m_slot[0].text + m_slot[1].text) < 0) {
-        m_slot[p].text = "-";
+        m_slot[p].text.assign(1, '-');  // not = "-": GCC 12 warns of a bogus overlap there
         refused = true;
     }
     if (refused) {

@@ -124,8 +124,8 @@ void CRalvikView::DrawSampleFrame(platform::CDC& dc) const {
 }
 
 void CRalvikView::DrawVariantFrame(platform::CDC& dc) const {
-    // No frame where there is no grid to frame, nor around a cell scrolled out of sight.
-    if (!HasVariantGrid() || m_bodyVariant < 0) return;
+    // No frame where there is no strip to frame, nor around a cell scrolled out of sight.
+    if (!ShowsAppearanceStrip() || m_bodyVariant < 0) return;
     const int i = m_bodyVariant - m_grid.topRow;
     const int cols = std::max(1, m_grid.columns);
     if (i < 0 || i >= m_grid.visibleRows * cols) return;
@@ -178,7 +178,7 @@ void CRalvikView::StepBack(int to, bool clearColour, bool clearSlotText, bool cl
     const int p = m_markPos;
     if (p < 0 || p >= kMarkPositions) return;
     if (clearColour) m_colour[p] = -1;
-    if (clearSlotText && p <= 3) m_slot[p].text = "-";
+    if (clearSlotText && p <= 3) m_slot[p].text.assign(1, '-');  // not = "-": GCC 12 warns of a bogus overlap there
     if (clearTransistorText) {
         switch (p) {
         case 0: m_typeText.clear(); break;

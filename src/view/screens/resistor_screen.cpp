@@ -28,7 +28,7 @@ void CRalvikView::FormatBandResistance() {
                                   m_tolerance, m_tcr);
 }
 
-void CRalvikView::PickResistorColour(unsigned flags, int x, int y) {
+void CRalvikView::PickResistorColour(unsigned /*flags*/, int x, int y) {
     if (m_standard == kStdGostCode) {
         PickResistorCodeKey(x, y);
         Invalidate();
@@ -84,7 +84,7 @@ namespace {
 // The resistor picture, the legend, the Philips type strip and the variant grid of a screen.
 void DrawBandComposition(CRalvikView& v, platform::CDC& dc, int h, int offset, int flag) {
     const platform::CPoint origin = BandMarkingPictureOrigin(v.m_standard);
-    const bool grid = v.HasVariantGrid();
+    const bool grid = v.ShowsAppearanceStrip();
     auto labelAndGrid = [&] {
         v.DrawLabelBox(dc, h, offset, flag);
         v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);

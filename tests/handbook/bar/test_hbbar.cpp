@@ -143,7 +143,7 @@ TEST_F(HandbookBarTest, SupplyPinsAndMicrocircuitCounters) {
         const int pins = shown->PinCount();
         EXPECT_EQ(bar.functionRowsPerPage(), std::min(9, pins));
         EXPECT_EQ(bar.functionList().lastFirstRow, std::max(0, pins - 9));
-        if (pins > 9) EXPECT_EQ(bar.functionList().downState, 1);
+        if (pins > 9) { EXPECT_EQ(bar.functionList().downState, 1); }
         const auto supply = std::count_if(shown->pins.begin(), shown->pins.end(),
                                           [](const MicrocircuitPin& p) { return HandbookBar::IsSupplyPin(p.signal); });
         EXPECT_EQ(static_cast<long>(bar.supplyPins().size()), supply);

@@ -264,8 +264,9 @@ TEST(ReferenceTablesKeys, EveryKeyIsADialogKey) {
         for (const auto& c : t.columns) texts.push_back(c.title);
         for (const auto& r : t.rows) texts.insert(texts.end(), r.begin(), r.end());
         for (const auto& text : texts)
-            if (text.size() > 1 && text[0] == '@')
+            if (text.size() > 1 && text[0] == '@') {
                 EXPECT_TRUE(keys.count(std::string(u.section) + " " + text.substr(1))) << u.section << " " << text;
+            }
     }
 }
 

@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "gifwriter.h"
+#include "marking/bandcolours.h"
 
 namespace {
 
@@ -184,9 +186,12 @@ TEST(ResistorPictures, ChipCodeAreaIsDarkBetweenLighterTerminals) {
 }
 
 // rgb_rez: silver, gold, black, brown, red, orange, yellow, green, light blue, violet, grey, white.
-const QRgb kPalette[12] = {qRgb(238, 238, 238), qRgb(149, 149, 0), qRgb(0, 0, 0),   qRgb(128, 0, 0),
-                           qRgb(255, 0, 0),     qRgb(255, 128, 64), qRgb(255, 255, 0), qRgb(0, 255, 0),
-                           qRgb(0, 128, 255),   qRgb(200, 0, 200),  qRgb(192, 192, 192), qRgb(255, 255, 255)};
+const std::array<QRgb, 12> kPalette = [] {
+    std::array<QRgb, 12> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = qRgb(ralvik::kBandColours[i].r, ralvik::kBandColours[i].g, ralvik::kBandColours[i].b);
+    return rgb;
+}();
 
 TEST(ResistorPictures, ColourTablePaletteCellsHoldTheBandColours) {
     // Table at (10, 50); palette cells of 72 x 19 from canvas (118, 109), hit-tested as

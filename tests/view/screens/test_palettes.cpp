@@ -205,7 +205,7 @@ TEST_F(Entry, FramesAroundTheSampleAndTheBodyVariant) {
     dc.Clear();
     v.OnResistors();
     v.OnMarks5();  // GOST five marks: body variant 1, a grid
-    ASSERT_TRUE(v.HasVariantGrid());
+    ASSERT_TRUE(v.ShowsAppearanceStrip());
     v.DrawVariantFrame(dc);
     ASSERT_EQ(dc.shapes().size(), 1u);
     EXPECT_EQ(dc.shapes()[0].rect, (platform::CRect{640, 137, 771, 210}));
@@ -218,7 +218,7 @@ TEST_F(Entry, NoVariantFrameOnAScreenWithoutAGrid) {
     // Chip resistors choose body variant 0 but have no grid of body pictures.
     v.OnChipComponents();
     ASSERT_EQ(v.m_bodyVariant, 0);
-    ASSERT_FALSE(v.HasVariantGrid());
+    ASSERT_FALSE(v.ShowsAppearanceStrip());
     v.DrawVariantFrame(dc);
     // PRO ELECTRON diodes: body variant 0, no strip.
     v.OnDiodes();

@@ -14,6 +14,7 @@
 #include "view/ralvikview.h"
 
 #include "screen_render.h"
+#include "marking/bandcolours.h"
 
 namespace ralvik {
 namespace {
@@ -21,10 +22,11 @@ namespace {
 const QColor kDsv[9] = {QColor(0, 0, 255),   QColor(192, 192, 192), QColor(255, 255, 0),
                         QColor(255, 255, 255), QColor(0, 255, 0),   QColor(0, 0, 0),
                         QColor(255, 128, 64), QColor(255, 0, 0),    QColor(0, 128, 255)};
-const QColor kRez[12] = {QColor(238, 238, 238), QColor(149, 149, 0), QColor(0, 0, 0),     QColor(128, 0, 0),
-                         QColor(255, 0, 0),     QColor(255, 128, 64), QColor(255, 255, 0), QColor(0, 255, 0),
-                         QColor(0, 128, 255),   QColor(200, 0, 200), QColor(192, 192, 192),
-                         QColor(255, 255, 255)};
+const std::array<QColor, 12> kRez = [] {
+    std::array<QColor, 12> rgb;
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = QColor(kBandColours[i].r, kBandColours[i].g, kBandColours[i].b);
+    return rgb;
+}();
 const QColor kShade(200, 200, 200);
 const QColor kWhite(255, 255, 255);
 

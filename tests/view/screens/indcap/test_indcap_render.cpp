@@ -15,14 +15,17 @@
 #include "view/ralvikview.h"
 
 #include "screen_render.h"
+#include "marking/bandcolours.h"
 
 namespace ralvik {
 namespace {
 
 enum Colour { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
-const QRgb kRez[12] = {qRgb(238, 238, 238), qRgb(149, 149, 0), qRgb(0, 0, 0),       qRgb(128, 0, 0),
-                       qRgb(255, 0, 0),     qRgb(255, 128, 64), qRgb(255, 255, 0), qRgb(0, 255, 0),
-                       qRgb(0, 128, 255),   qRgb(200, 0, 200), qRgb(192, 192, 192), qRgb(255, 255, 255)};
+const std::array<QRgb, 12> kRez = [] {
+    std::array<QRgb, 12> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = qRgb(kBandColours[i].r, kBandColours[i].g, kBandColours[i].b);
+    return rgb;
+}();
 
 QImage LoadGraf(const char* name) {
     QImage img(QString::fromUtf8(RALVIK_STAGE_DIR) + "/Graf/" + name);

@@ -13,16 +13,18 @@
 #include "view/ralvikview.h"
 
 #include "screen_render.h"
+#include "marking/bandcolours.h"
 
 namespace ralvik {
 namespace {
 
 enum Colour { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
-const platform::COLORREF kRez[12] = {
-    platform::RGB(238, 238, 238), platform::RGB(149, 149, 0), platform::RGB(0, 0, 0),
-    platform::RGB(128, 0, 0),     platform::RGB(255, 0, 0),   platform::RGB(255, 128, 64),
-    platform::RGB(255, 255, 0),   platform::RGB(0, 255, 0),   platform::RGB(0, 128, 255),
-    platform::RGB(200, 0, 200),   platform::RGB(192, 192, 192), platform::RGB(255, 255, 255)};
+const std::array<platform::COLORREF, 12> kRez = [] {
+    std::array<platform::COLORREF, 12> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = platform::RGB(kBandColours[i].r, kBandColours[i].g, kBandColours[i].b);
+    return rgb;
+}();
 
 QColor Q(platform::COLORREF c) { return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 

@@ -147,7 +147,7 @@ TEST_F(TranzScreenTest, Series3xTakesTheTypeFromTheBody) {
     EXPECT_EQ(view.TranzRecordIndex(), RecordOf("КТ315Г"));
     // Only the letter is in the label font: the variant grid's label box keeps the canvas font.
     for (const auto& t : dc.texts())
-        if (t.x != 325) EXPECT_NE(t.font, view.m_labelFont) << t.text;
+        if (t.x != 325) { EXPECT_NE(t.font, view.m_labelFont) << t.text; }
 
     view.m_bodyVariant = 1;
     view.ResetEntry(1);
@@ -233,7 +233,8 @@ TEST_F(TranzScreenTest, SampleGridsNameTheCellUnderThePointer) {
         EXPECT_GE(view.TranzRecordIndex(), 0) << c.type;
         // The frame marks the picked cell.
         bool framed = false;
-        for (const auto& s : Paint().shapes())
+        const platform::RecordingDC dc = Paint();
+        for (const auto& s : dc.shapes())
             framed |= s.kind == platform::RecordedShape::Rect && s.pen.colour == RGB(255, 0, 0) &&
                       s.rect.left == 10 + (c.cell % c.columns) * 45 && s.rect.top == 40 + (c.cell / c.columns) * 122;
         EXPECT_TRUE(framed) << c.type;
