@@ -179,15 +179,22 @@ std::map<unsigned, QAction*> HandbookButtons(MainWindow& w) {
     return buttons;
 }
 
-// Picks the row of the list that shows text, as a click on it would.
-void PickText(QListView* list, const std::string& text) {
+// The row of the list that shows text, or -1.
+int RowOf(QListView* list, const std::string& text) {
     QAbstractItemModel* model = list->model();
     for (int i = 0; i < model->rowCount(); ++i)
-        if (model->index(i, 0).data().toString().toStdString() == text) {
-            list->setCurrentIndex(model->index(i, 0));
-            return;
-        }
-    ADD_FAILURE() << "no row " << text;
+        if (model->index(i, 0).data().toString().toStdString() == text) return i;
+    return -1;
+}
+
+// Picks a row of the list, as a click on it would.
+void PickRow(QListView* list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
+
+// Picks the row of the list that shows text.
+void PickText(QListView* list, const std::string& text) {
+    const int row = RowOf(list, text);
+    ASSERT_GE(row, 0) << "no row " << text;
+    PickRow(list, row);
 }
 
 // A choice in the handbook bar brings the toolbar's states at once, with no paint and no menu
@@ -232,9 +239,9 @@ TEST(MainWindow, HandbookToolbarFollowsEveryChoiceInTheBar) {
     EXPECT_FALSE(buttons[33018]->isEnabled());
     const int ksc = RowOf(bar->elementList(), "TDA4565");
     ASSERT_GE(ksc, 0);
-    bar->elementList()->setCurrentRow(ksc);
+    PickRow(bar->elementList(), ksc);
     EXPECT_TRUE(buttons[33018]->isEnabled());
-    bar->elementList()->setCurrentRow(ksc == 0 ? 1 : 0);
+    PickRow(bar->elementList(), ksc == 0 ? 1 : 0);
     EXPECT_FALSE(buttons[33018]->isEnabled());
 
     buttons[33015]->trigger();
