@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "app/aboutdlg.h"
 #include "app/handbookbar.h"
@@ -60,7 +61,8 @@ QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&
 
 }  // namespace
 
-MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
+MainWindow::MainWindow(Creation creation)
+    : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
     RegisterShellDialogs();
     RegisterCalcDialogs();
     RegisterReferenceDialogs();
@@ -78,11 +80,38 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     m_viewWidget->SetView(m_view.get());
     m_viewWidget->afterInput = [this] { UpdateCommandStates(); };
     setCentralWidget(m_viewWidget);
+    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
+    setFixedSize(910, 710);
+    if (creation == Creation::Whole) {
+        CreateView();
+        CompleteCreation();
+        return;
+    }
+    // Input never reaches a half-created window; the first paint lets the rest follow.
+    qApp->installEventFilter(this);
+    m_viewWidget->installEventFilter(this);
+}
+
+void MainWindow::CreateView() {
+    if (m_viewCreated) return;
+    m_viewCreated = true;
     {
         QImage probe(8, 8, QImage::Format_RGB32);
         platform::QtCanvasDC windowDC(probe);
         m_view->OnCreate(windowDC);
     }
+    // Leaving the start page before the first paint shows the bars: they must exist by then.
+    if (m_view->m_screen != kScreenStart || m_view->m_startPageSwitch == 0) CompleteCreation();
+    if (m_shown) InitialActivation();
+}
+
+void MainWindow::CompleteCreation() {
+    if (m_complete) return;
+    CreateView();
+    m_complete = true;
+    qApp->removeEventFilter(this);
+    m_viewWidget->removeEventFilter(this);
+
     m_frame->OnCreate(platform::CurrentDirectory());
     CreateBars();
 
@@ -112,9 +141,33 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     m_router.AddTarget(&m_appCommands);
 
     m_frame->onLayoutChanged = [this] { SyncBars(); };
-    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
-    setFixedSize(910, 710);
     SyncBars();
+    if (m_activated) UpdateCommandStates();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_complete) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            CompleteCreation();
+            break;
+        case QEvent::Paint:
+            // Runs once this paint has been shown.
+            if (watched == m_viewWidget) QTimer::singleShot(0, this, [this] { CompleteCreation(); });
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 MainWindow::~MainWindow() {
@@ -276,6 +329,12 @@ void MainWindow::showEvent(QShowEvent* event) {
         const QRect s = screen->geometry();
         move((s.width() - 910) / 2, (s.height() - 710) / 2);
     }
+    if (m_viewCreated) InitialActivation();
+}
+
+void MainWindow::InitialActivation() {
+    if (m_activated) return;
+    m_activated = true;
     // The framework's first activation, then the view's first update (before any paint).
     m_frame->ActivateFrame(1);
     m_view->OnInitialUpdate();

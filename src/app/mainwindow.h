@@ -24,8 +24,22 @@ class ViewWidget;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow();
+    // Whole: everything is created before the constructor returns (tests, hosts that show the
+    // window later). FirstPaintFirst: the constructor creates the view's pictures and its window
+    // only; the program shows the window, then calls CreateView, and what the first paint does
+    // not need (the frame's databases, the bars, the commands) is created right after that paint
+    // or at the first input, whichever comes first.
+    enum class Creation { Whole, FirstPaintFirst };
+    explicit MainWindow(Creation creation = Creation::Whole);
     ~MainWindow() override;
+
+    // The view's creation (its line height, texts and settings) and, once the window is shown,
+    // the first activation; when the first screen is not the start page, also the rest of the
+    // creation, since that screen shows the bars. Runs once.
+    void CreateView();
+    // Creates the frame's part, the bars and the commands. Runs once.
+    void CompleteCreation();
+    bool IsCreationComplete() const { return m_complete; }
 
     CMainFrame& frame() { return *m_frame; }
     CRalvikView& cview() { return *m_view; }
@@ -47,8 +61,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void InitialActivation();
     void CreateBars();
     void SyncBars();
     void RebuildMenu();
@@ -70,6 +86,9 @@ private:
     int m_builtMenuGeneration = -1;
     bool m_shown = false;
     bool m_updating = false;
+    bool m_viewCreated = false;
+    bool m_activated = false;
+    bool m_complete = false;
 };
 
 }  // namespace ralvik
