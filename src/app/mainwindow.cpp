@@ -39,20 +39,21 @@ constexpr unsigned kDefaultHelp = 57671;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// One icon per button from a toolbar's strip; the mask colour becomes transparent.
+// One icon per button from a toolbar's strip; the mask colour becomes transparent. The whole
+// strip is masked in one pass, then cut into its buttons.
 std::vector<QIcon> StripIcons(unsigned resourceId, int count) {
     std::vector<QIcon> icons(static_cast<std::size_t>(count));
     const auto strip = platform::LoadResourceBitmap(static_cast<int>(resourceId));
-    if (!strip) return icons;
-    const QImage image = platform::PictureToImage(*strip);
-    for (int i = 0; i < count; ++i) {
-        QImage tile = image.copy(i * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)
-                          .convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < tile.height(); ++y)
-            for (int x = 0; x < tile.width(); ++x)
-                if ((tile.pixel(x, y) & 0xFFFFFF) == kToolbarMaskRgb) tile.setPixel(x, y, 0);
-        icons[static_cast<std::size_t>(i)] = QIcon(QPixmap::fromImage(tile));
+    if (!strip || strip->pixels.size() < static_cast<std::size_t>(strip->width) * strip->height) return icons;
+    QImage masked(strip->width, strip->height, QImage::Format_ARGB32);
+    for (int y = 0; y < strip->height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        const std::uint32_t* row = &strip->pixels[static_cast<std::size_t>(y) * strip->width];
+        for (int x = 0; x < strip->width; ++x) line[x] = (row[x] & 0xFFFFFFu) == kToolbarMaskRgb ? 0u : row[x];
     }
+    for (int i = 0; i < count; ++i)
+        icons[static_cast<std::size_t>(i)] = QIcon(
+            QPixmap::fromImage(masked.copy(i * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)));
     return icons;
 }
 
