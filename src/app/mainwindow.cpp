@@ -75,13 +75,14 @@ MainWindow::MainWindow(Creation creation)
 
     InstallQtUpdateCheck();
     // The frame creates the view first (its pictures, canvas, texts and settings), then its bars.
+    // Started first-paint-first, the window shows with the view's window empty; the pictures
+    // follow in CreateView, before the event loop can paint.
     m_view->SetFrame(m_frame.get());
-    m_view->PreCreateWindow();
+    if (creation == Creation::Whole) PrepareView();
     m_viewWidget = new ViewWidget(this);
-    m_viewWidget->SetView(m_view.get());
+    if (creation == Creation::Whole) m_viewWidget->SetView(m_view.get());
     m_viewWidget->afterInput = [this] { UpdateCommandStates(); };
     setCentralWidget(m_viewWidget);
-    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
     setFixedSize(910, 710);
     if (creation == Creation::Whole) {
         CreateView();
@@ -93,9 +94,19 @@ MainWindow::MainWindow(Creation creation)
     m_viewWidget->installEventFilter(this);
 }
 
+void MainWindow::PrepareView() {
+    if (m_viewPrepared) return;
+    m_viewPrepared = true;
+    // The icon's picture is decoded when the window system is given it: after the map.
+    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
+    m_view->PreCreateWindow();
+    if (m_viewWidget) m_viewWidget->SetView(m_view.get());
+}
+
 void MainWindow::CreateView() {
     if (m_viewCreated) return;
     m_viewCreated = true;
+    PrepareView();
     {
         QImage probe(8, 8, QImage::Format_RGB32);
         platform::QtCanvasDC windowDC(probe);

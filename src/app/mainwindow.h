@@ -25,15 +25,16 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Whole: everything is created before the constructor returns (tests, hosts that show the
-    // window later). FirstPaintFirst: the constructor creates the view's pictures and its window
-    // only; the program shows the window, then calls CreateView, and what the first paint does
-    // not need (the frame's databases, the bars, the commands) is created right after that paint
-    // or at the first input, whichever comes first.
+    // window later). FirstPaintFirst: the constructor creates the window and an empty view
+    // window only; the program shows it, then calls CreateView (the view's pictures and its
+    // creation) before the event loop runs, and what the first paint does not need (the
+    // frame's databases, the bars, the commands) is created right after that paint or at the
+    // first input, whichever comes first.
     enum class Creation { Whole, FirstPaintFirst };
     explicit MainWindow(Creation creation = Creation::Whole);
     ~MainWindow() override;
 
-    // The view's creation (its line height, texts and settings) and, once the window is shown,
+    // The view's pictures and creation (its line height, texts and settings) and, once shown,
     // the first activation; when the first screen is not the start page, also the rest of the
     // creation, since that screen shows the bars. Runs once.
     void CreateView();
@@ -64,6 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PrepareView();
     void InitialActivation();
     void CreateBars();
     void SyncBars();
@@ -86,6 +88,7 @@ private:
     int m_builtMenuGeneration = -1;
     bool m_shown = false;
     bool m_updating = false;
+    bool m_viewPrepared = false;
     bool m_viewCreated = false;
     bool m_activated = false;
     bool m_complete = false;

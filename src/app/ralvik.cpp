@@ -59,8 +59,8 @@ bool CRalvikApp::InitInstance() {
     InstallMenuHook();
     m_doc = std::make_unique<CRalvikDoc>();
     if (!m_doc->OnNewDocument()) return false;
-    // The window maps as soon as the view has what its first paint draws; the first font's
-    // measurement, the texts and the settings follow the map, and the rest the first paint.
+    // The window maps first; the view's pictures, the first font's measurement, the texts and
+    // the settings follow the map, before the first paint, and the rest follows that paint.
     m_window = std::make_unique<MainWindow>(MainWindow::Creation::FirstPaintFirst);
     m_window->show();
     FlushWindowSystem();
