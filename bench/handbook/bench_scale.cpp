@@ -24,9 +24,9 @@
 #include <random>
 #include <unistd.h>
 
-#include "app/handbookbar.h"
+#include "app/qt/handbookbar.h"
 #include "app/mainfrm.h"
-#include "app/mainwindow.h"
+#include "app/qt/mainwindow.h"
 #include "handbook/danfile.h"
 #include "handbook/recordstore.h"
 #include "platform/archive.h"
@@ -36,7 +36,7 @@
 #include "platform/text.h"
 #include "platform/userstore.h"
 #include "view/ralvikview.h"
-#include "view/viewwidget.h"
+#include "view/qt/viewwidget.h"
 
 using namespace ralvik;
 namespace fs = std::filesystem;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts Ralvik and a bare Qt window of the same size alternately under Xvfb and prints, for
 # each, the median time from exec to the mapped window and the median resident memory a while
-# after the map, with their ratios; then the hover repaint beside a bare fill and copy.
+# after the map, with their ratios; also the time to the first paint (a pixel of the window
+# changing after the map). Then the hover repaint beside a bare fill and copy.
 #
 #   bench/start/run_start_bench.sh [BUILD_DIR] [RUNS] [DISPLAY_NUMBER]
 #
@@ -39,8 +40,8 @@ results=$(mktemp)
 "$probe" 0 "$ralvik" >/dev/null 2>&1 || true
 i=0
 while [ "$i" -lt "$runs" ]; do
-    echo "bare $("$probe" "$settle" "$bare")" >>"$results"
-    echo "ralvik $("$probe" "$settle" "$ralvik" 2>/dev/null)" >>"$results"
+    echo "bare $("$probe" "$settle" -p 5,5 "$bare")" >>"$results"
+    echo "ralvik $("$probe" "$settle" -p 5,5 "$ralvik" 2>/dev/null)" >>"$results"
     i=$((i + 1))
 done
 
@@ -49,10 +50,12 @@ median() {  # name field
         awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 bm=$(median bare map_ms); rm_=$(median ralvik map_ms)
+bp=$(median bare paint_ms); rp=$(median ralvik paint_ms)
 bs=$(median bare rss_kib); rs=$(median ralvik rss_kib)
 rm -f "$results"
 echo "runs each:                $runs"
 echo "exec to mapped window:    bare $bm ms, ralvik $rm_ ms, ratio $(echo "$rm_ $bm" | awk '{printf "%.2f", $1 / $2}')"
+echo "exec to first paint:      bare $bp ms, ralvik $rp ms, ratio $(echo "$rp $bp" | awk '{printf "%.2f", $1 / $2}')"
 echo "resident after ${settle} ms:  bare $((bs / 1024)) MiB, ralvik $((rs / 1024)) MiB, ratio $(echo "$rs $bs" | awk '{printf "%.2f", $1 / $2}')"
 
 if [ -x "$hover" ]; then

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,10 @@ private:
     int m_height = 0;
 };
 using DeferredPicturePtr = std::shared_ptr<const DeferredPicture>;
+
+// The width and height that a GIF's logical screen or a BMP's info header gives ({0, 0} for a
+// BMP header that makes no sense); nullopt for bytes of any other format.
+std::optional<std::pair<int, int>> PictureHeaderSize(const std::vector<std::uint8_t>& bytes);
 
 // Loads name from folder: the name must be a plain file name (IsSafeFileName); the exact name
 // is tried first, then a case-insensitive match in that folder. nullptr when nothing loads

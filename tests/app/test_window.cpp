@@ -3,10 +3,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QToolBar>
 
 #include "app/qt/mainwindow.h"
 #include "app/qt/ralvik.h"
 #include "view/qt/viewwidget.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "platform/qt/qtcanvas.h"
+#include "test_env.h"
+#include "ui/toolbars.h"
 
 using namespace ralvik;
 
@@ -29,3 +35,38 @@ TEST(MainWindow, CtrlPReachesThePrintCommand) {
     EXPECT_EQ(print->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
+
+// Every toolbar button shows its tile of the strip, with the strip's grey mask colour transparent.
+TEST(MainWindow, ToolbarIconsAreTheStripTilesWithTheMaskTransparent) {
+    platform::InstallQtPictureDecoder();
+    platform::SetProgramFolder(ralvik_test::DataDir());
+    MainWindow w;
+    int checked = 0;
+    for (const auto& spec : ToolbarSpecs()) {
+        const auto strip = platform::LoadResourceBitmap(static_cast<int>(spec.resourceId));
+        ASSERT_TRUE(strip) << spec.resourceId;
+        QToolBar* bar = w.toolbar(spec.resourceId);
+        ASSERT_NE(bar, nullptr);
+        int tile = 0;
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) continue;
+            const QImage icon = action->icon().pixmap(QSize(kToolbarImageWidth, kToolbarImageHeight)).toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(icon.size(), QSize(kToolbarImageWidth, kToolbarImageHeight));
+            for (int y = 0; y < kToolbarImageHeight; ++y)
+                for (int x = 0; x < kToolbarImageWidth; ++x) {
+                    const std::uint32_t want = strip->At(tile * kToolbarImageWidth + x, y);
+                    const QRgb got = icon.pixel(x, y);
+                    if ((want & 0xFFFFFF) == kToolbarMaskRgb) {
+                        EXPECT_EQ(qAlpha(got), 0) << spec.resourceId << " tile " << tile << " " << x << "," << y;
+                    } else {
+                        EXPECT_EQ(got, want) << spec.resourceId << " tile " << tile << " " << x << "," << y;
+                    }
+                }
+            ++tile;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
+    platform::SetProgramFolder("");
+}

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "app/qt/aboutdlg.h"
 #include "app/qt/handbookbar.h"
@@ -39,20 +40,21 @@ constexpr unsigned kDefaultHelp = 57671;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// One icon per button from a toolbar's strip; the mask colour becomes transparent.
+// One icon per button from a toolbar's strip; the mask colour becomes transparent. The whole
+// strip is masked in one pass, then cut into its buttons.
 std::vector<QIcon> StripIcons(unsigned resourceId, int count) {
     std::vector<QIcon> icons(static_cast<std::size_t>(count));
     const auto strip = platform::LoadResourceBitmap(static_cast<int>(resourceId));
-    if (!strip) return icons;
-    const QImage image = platform::PictureToImage(*strip);
-    for (int i = 0; i < count; ++i) {
-        QImage tile = image.copy(i * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)
-                          .convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < tile.height(); ++y)
-            for (int x = 0; x < tile.width(); ++x)
-                if ((tile.pixel(x, y) & 0xFFFFFF) == kToolbarMaskRgb) tile.setPixel(x, y, 0);
-        icons[static_cast<std::size_t>(i)] = QIcon(QPixmap::fromImage(tile));
+    if (!strip || strip->pixels.size() < static_cast<std::size_t>(strip->width) * strip->height) return icons;
+    QImage masked(strip->width, strip->height, QImage::Format_ARGB32);
+    for (int y = 0; y < strip->height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        const std::uint32_t* row = &strip->pixels[static_cast<std::size_t>(y) * strip->width];
+        for (int x = 0; x < strip->width; ++x) line[x] = (row[x] & 0xFFFFFFu) == kToolbarMaskRgb ? 0u : row[x];
     }
+    for (int i = 0; i < count; ++i)
+        icons[static_cast<std::size_t>(i)] = QIcon(
+            QPixmap::fromImage(masked.copy(i * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)));
     return icons;
 }
 
@@ -61,7 +63,8 @@ QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&
 
 }  // namespace
 
-MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
+MainWindow::MainWindow(Creation creation)
+    : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
     RegisterShellDialogs();
     RegisterCalcDialogs();
     RegisterReferenceDialogs();
@@ -73,17 +76,55 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
 
     InstallQtUpdateCheck();
     // The frame creates the view first (its pictures, canvas, texts and settings), then its bars.
+    // Started first-paint-first, the window shows with the view's window empty; the pictures
+    // follow in CreateView, before the event loop can paint.
     m_view->SetFrame(m_frame.get());
-    m_view->PreCreateWindow();
+    if (creation == Creation::Whole) PrepareView();
     m_viewWidget = new ViewWidget(this);
-    m_viewWidget->SetView(m_view.get());
+    if (creation == Creation::Whole) m_viewWidget->SetView(m_view.get());
     m_viewWidget->afterInput = [this] { UpdateCommandStates(); };
     setCentralWidget(m_viewWidget);
+    setFixedSize(910, 710);
+    if (creation == Creation::Whole) {
+        CreateView();
+        CompleteCreation();
+        return;
+    }
+    // Input never reaches a half-created window; the first paint lets the rest follow.
+    qApp->installEventFilter(this);
+    m_viewWidget->installEventFilter(this);
+}
+
+void MainWindow::PrepareView() {
+    if (m_viewPrepared) return;
+    m_viewPrepared = true;
+    // The icon's picture is decoded when the window system is given it: after the map.
+    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
+    m_view->PreCreateWindow();
+    if (m_viewWidget) m_viewWidget->SetView(m_view.get());
+}
+
+void MainWindow::CreateView() {
+    if (m_viewCreated) return;
+    m_viewCreated = true;
+    PrepareView();
     {
         QImage probe(8, 8, QImage::Format_RGB32);
         platform::QtCanvasDC windowDC(probe);
         m_view->OnCreate(windowDC);
     }
+    // Leaving the start page before the first paint shows the bars: they must exist by then.
+    if (m_view->m_screen != kScreenStart || m_view->m_startPageSwitch == 0) CompleteCreation();
+    if (m_shown) InitialActivation();
+}
+
+void MainWindow::CompleteCreation() {
+    if (m_complete) return;
+    CreateView();
+    m_complete = true;
+    qApp->removeEventFilter(this);
+    m_viewWidget->removeEventFilter(this);
+
     m_frame->OnCreate(platform::CurrentDirectory());
     CreateBars();
 
@@ -113,9 +154,33 @@ MainWindow::MainWindow() : m_frame(std::make_unique<CMainFrame>()), m_view(std::
     m_router.AddTarget(&m_appCommands);
 
     m_frame->onLayoutChanged = [this] { SyncBars(); };
-    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
-    setFixedSize(910, 710);
     SyncBars();
+    if (m_activated) UpdateCommandStates();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_complete) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            CompleteCreation();
+            break;
+        case QEvent::Paint:
+            // Runs once this paint has been shown.
+            if (watched == m_viewWidget) QTimer::singleShot(0, this, [this] { CompleteCreation(); });
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 MainWindow::~MainWindow() {
@@ -288,6 +353,12 @@ void MainWindow::showEvent(QShowEvent* event) {
         const QRect s = screen->geometry();
         move((s.width() - 910) / 2, (s.height() - 710) / 2);
     }
+    if (m_viewCreated) InitialActivation();
+}
+
+void MainWindow::InitialActivation() {
+    if (m_activated) return;
+    m_activated = true;
     // The framework's first activation, then the view's first update (before any paint).
     m_frame->ActivateFrame(1);
     m_view->OnInitialUpdate();

@@ -25,8 +25,23 @@ class ViewWidget;
 class MainWindow : public QMainWindow, public MenuCommandSource {
     Q_OBJECT
 public:
-    MainWindow();
+    // Whole: everything is created before the constructor returns (tests, hosts that show the
+    // window later). FirstPaintFirst: the constructor creates the window and an empty view
+    // window only; the program shows it, then calls CreateView (the view's pictures and its
+    // creation) before the event loop runs, and what the first paint does not need (the
+    // frame's databases, the bars, the commands) is created right after that paint or at the
+    // first input, whichever comes first.
+    enum class Creation { Whole, FirstPaintFirst };
+    explicit MainWindow(Creation creation = Creation::Whole);
     ~MainWindow() override;
+
+    // The view's pictures and creation (its line height, texts and settings) and, once shown,
+    // the first activation; when the first screen is not the start page, also the rest of the
+    // creation, since that screen shows the bars. Runs once.
+    void CreateView();
+    // Creates the frame's part, the bars and the commands. Runs once.
+    void CompleteCreation();
+    bool IsCreationComplete() const { return m_complete; }
 
     CMainFrame& frame() { return *m_frame; }
     CRalvikView& cview() { return *m_view; }
@@ -48,8 +63,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PrepareView();
+    void InitialActivation();
     void CreateBars();
     void SyncBars();
     void RebuildMenu();
@@ -71,6 +89,10 @@ private:
     int m_builtMenuGeneration = -1;
     bool m_shown = false;
     bool m_updating = false;
+    bool m_viewPrepared = false;
+    bool m_viewCreated = false;
+    bool m_activated = false;
+    bool m_complete = false;
 };
 
 }  // namespace ralvik

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <clocale>
+#ifdef RALVIK_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 #include "app/qt/mainwindow.h"
 #include "app/ralvikdoc.h"
@@ -17,7 +21,16 @@ namespace ralvik {
 
 namespace {
 CRalvikApp* g_app = nullptr;
+
+// Sends the requests queued so far (the window's map) to the X server now, without waiting
+// for the event loop; other window systems need nothing.
+void FlushWindowSystem() {
+#ifdef RALVIK_HAVE_XCB
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+#endif
 }
+}  // namespace
 
 CRalvikApp::CRalvikApp(int& argc, char** argv) : m_qapp(std::make_unique<QApplication>(argc, argv)) {
     g_app = this;
@@ -46,8 +59,12 @@ bool CRalvikApp::InitInstance() {
     InstallMenuHook();
     m_doc = std::make_unique<CRalvikDoc>();
     if (!m_doc->OnNewDocument()) return false;
-    m_window = std::make_unique<MainWindow>();
+    // The window maps first; the view's pictures, the first font's measurement, the texts and
+    // the settings follow the map, before the first paint, and the rest follows that paint.
+    m_window = std::make_unique<MainWindow>(MainWindow::Creation::FirstPaintFirst);
     m_window->show();
+    FlushWindowSystem();
+    m_window->CreateView();
     m_window->setWindowTitle(QString::fromStdString(MainWindowTitle()));
     return true;
 }

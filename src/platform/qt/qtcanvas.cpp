@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/notifier.h"
@@ -31,14 +32,17 @@ QFont QtFontFor(const Font& font) {
     f.setStyleStrategy(QFont::NoAntialias);
     const int cell = font.height > 0 ? font.height : (font.height == 0 ? 16 : 0);
     if (cell > 0) {
-        // The largest pixel size whose line height (ascent + descent) fits the cell.
-        int best = 1;
-        for (int px = 1; px <= cell * 2; ++px) {
+        // The largest pixel size whose line height (ascent + descent) fits the cell. The line
+        // height grows with the pixel size, so the search starts where the proportion at the
+        // cell's own size points and steps from there: every size measured loads a font engine.
+        auto lineHeight = [&f](int px) {
             f.setPixelSize(px);
-            if (QFontMetrics(f).height() <= cell) best = px;
-            else break;
-        }
-        f.setPixelSize(best);
+            return QFontMetrics(f).height();
+        };
+        int px = std::clamp(cell * cell / std::max(1, lineHeight(cell)), 1, cell * 2);
+        while (px > 1 && lineHeight(px) > cell) --px;
+        while (px < cell * 2 && lineHeight(px + 1) <= cell) ++px;
+        f.setPixelSize(px);
     } else {
         f.setPixelSize(std::max(1, -font.height));
     }

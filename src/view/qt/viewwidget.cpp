@@ -26,19 +26,27 @@ platform::CPoint At(const QMouseEvent* e) {
 }
 }  // namespace
 
-ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent), m_canvas(910, 710, QImage::Format_RGB32) {
+ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    m_canvas.fill(Qt::white);
+}
+
+QImage& ViewWidget::Canvas() const {
+    if (m_canvas.isNull()) {
+        m_canvas = QImage(910, 710, QImage::Format_RGB32);
+        m_canvas.fill(Qt::white);
+    }
+    return m_canvas;
 }
 
 void ViewWidget::RenderCanvas() {
-    platform::QtCanvasDC dc(m_canvas);
+    QImage& canvas = Canvas();
+    platform::QtCanvasDC dc(canvas);
     if (m_view) {
         m_view->m_clientSize = {std::min(width(), 910), std::min(height(), 710)};
         m_view->OnDraw(dc);
     } else {
-        m_canvas.fill(Qt::white);
+        canvas.fill(Qt::white);
         if (paintCanvas) paintCanvas(dc);
     }
 }
@@ -47,7 +55,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     RenderCanvas();
     QPainter p(this);
     // The canvas is always copied from its top-left corner; a smaller client shows part of it.
-    p.drawImage(QPoint(0, 0), m_canvas, QRect(0, 0, std::min(width(), 910), std::min(height(), 710)));
+    p.drawImage(QPoint(0, 0), Canvas(), QRect(0, 0, std::min(width(), 910), std::min(height(), 710)));
 }
 
 void ViewWidget::AfterInput() {

@@ -24,7 +24,7 @@ public:
     // Runs after every mouse event the view handled (the command-state pass).
     std::function<void()> afterInput;
 
-    const QImage& canvas() const { return m_canvas; }
+    const QImage& canvas() const { return Canvas(); }
     // Repaints the canvas off screen now (tests and screenshots use it).
     void RenderCanvas();
 
@@ -37,8 +37,11 @@ protected:
 
 private:
     void AfterInput();
+    // Made white at the first paint (or the first look at it), not with the widget: the window
+    // maps without waiting for its 2.5 MB.
+    QImage& Canvas() const;
 
-    QImage m_canvas;
+    mutable QImage m_canvas;
     CRalvikView* m_view = nullptr;
 };
 

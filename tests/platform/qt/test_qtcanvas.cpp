@@ -1,6 +1,7 @@
 // Pixel checks of the Qt canvas: GDI's edges, raster operations, fonts by cell height.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include "platform/qt/qtcanvas.h"
@@ -85,4 +86,21 @@ TEST(QtCanvas, FontsByCellHeightAndTopLeftText) {
     EXPECT_LE(top, 28);  // capitals start below the cell's top, by the internal leading
     EXPECT_GE(left, 20);
     EXPECT_LE(left, 24);
+}
+
+// A positive height is the cell: the font is the largest pixel size whose line height fits it,
+// as a scan of every size from 1 up finds it, for every face and weight the program uses.
+TEST(QtCanvas, CellHeightsGiveTheLargestSizeThatFits) {
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "MS Shell Dlg"})
+        for (int weight : {400, 700})
+            for (int cell = 1; cell <= 48; ++cell) {
+                QFont scan = QtFontFor(Font{face, cell, weight});
+                int expected = 1;
+                for (int px = 1; px <= cell * 2; ++px) {
+                    scan.setPixelSize(px);
+                    if (QFontMetrics(scan).height() > cell) break;
+                    expected = px;
+                }
+                EXPECT_EQ(QtFontFor(Font{face, cell, weight}).pixelSize(), expected) << face << " " << weight << " " << cell;
+            }
 }

@@ -354,3 +354,58 @@ TEST(Links, OnlyPlainAddressesBecomeLinks) {
     EXPECT_EQ(WebUrl("http://example.org/"), "http://example.org/");
     for (const char* bad : {"", "file:///etc/passwd", "ftp://x.org", "http://a b", "https://"}) EXPECT_EQ(WebUrl(bad), "") << bad;
 }
+
+// The program's start: the window shows with only the view's first-paint needs, the view is
+// created after the show, and the rest follows the first paint or the first input.
+TEST(MainWindow, StartedFirstPaintFirstCompletesAfterThePaintOrAtTheFirstInput) {
+    for (const bool byInput : {false, true}) {
+        testdata::DataFolder data;
+        platform::RecordingNotifier notifier;
+        MainWindow w(MainWindow::Creation::FirstPaintFirst);
+        EXPECT_EQ(w.toolbar(128), nullptr);
+        w.show();
+        w.CreateView();
+        EXPECT_EQ(w.cview().m_screen, kScreenStart);
+        EXPECT_FALSE(w.IsCreationComplete()) << "the start page needs no bars";
+        EXPECT_EQ(w.toolbar(128), nullptr);
+        if (byInput) {
+            // A press on the next button completes the window before the view sees it.
+            QTest::mousePress(w.view(), Qt::LeftButton, {}, QPoint(872, 642));
+            EXPECT_TRUE(w.IsCreationComplete());
+            QTest::mouseRelease(w.view(), Qt::LeftButton, {}, QPoint(872, 642));
+            QApplication::processEvents();
+            EXPECT_EQ(w.cview().m_screen, kScreenIdentify);
+            EXPECT_TRUE(w.toolbar(128)->isVisible());
+            EXPECT_TRUE(w.statusBarXP()->isVisible());
+        } else {
+            // The first paint, then the rest from the event loop.
+            for (int i = 0; i < 100 && !w.IsCreationComplete(); ++i) QTest::qWait(10);
+            EXPECT_TRUE(w.IsCreationComplete());
+            ASSERT_NE(w.toolbar(128), nullptr);
+            EXPECT_FALSE(w.toolbar(128)->isVisible());
+            EXPECT_NE(w.findChild<QAction*>("printShortcut"), nullptr);
+            EXPECT_EQ(w.cview().m_screen, kScreenStart);
+        }
+        w.CompleteCreation();  // runs once
+        EXPECT_TRUE(notifier.messages.empty());
+    }
+}
+
+TEST(MainWindow, StartedFirstPaintFirstWithoutTheStartPageHasItsBarsBeforeThePaint) {
+    testdata::DataFolder data;
+    {
+        CRalvikView v;
+        v.PreCreateWindow();
+        platform::RecordingDC dc;
+        v.OnCreate(dc);
+        v.m_startPageSwitch = 0;
+        v.SaveSettings();
+    }
+    MainWindow w(MainWindow::Creation::FirstPaintFirst);
+    w.show();
+    w.CreateView();
+    EXPECT_TRUE(w.IsCreationComplete());
+    EXPECT_EQ(w.cview().m_screen, kScreenIdentify) << "left before a paint";
+    QApplication::processEvents();
+    EXPECT_TRUE(w.toolbar(128)->isVisible());
+}
