@@ -70,7 +70,8 @@ const std::set<std::string> kKeptIncomplete = {
     "АОД101А", "АОД101Б", "АОД101В", "АОД101Г",  // the only diode optocouplers
 };
 // Varicaps whose tuning ratio the sources at hand do not give.
-const std::set<std::string> kNoTuningRatio = {"КВ109А", "КВ109Б", "BB909A"};
+const std::set<std::string> kNoTuningRatio = {"КВ109А", "КВ109Б", "BB909A", "КВ110А", "КВ110Б",
+                                                "КВ110В", "КВ110Г", "КВ110Д", "КВ110Е"};
 
 class DataDiodes : public ::testing::Test {
 protected:
@@ -387,6 +388,12 @@ TEST_F(DataDiodes, DiodeFamiliesFollowTheirSeries) {
         {{"HER301", "HER302", "HER303", "HER304", "HER305", "HER306", "HER307", "HER308"}, {50, 100, 200, 300, 400, 600, 800, 1000}, "3"},
         {{"1N5820", "1N5821", "1N5822"}, {20, 30, 40}, "3"},
         {{"КД243А", "КД243Б", "КД243В", "КД243Г", "КД243Д", "КД243Е", "КД243Ж"}, {50, 100, 200, 400, 600, 800, 1000}, "1"},
+        {{"Д244", "Д242", "Д243", "Д245", "Д246", "Д247"}, {50, 100, 200, 300, 400, 500}, "10"},
+        {{"Д244А", "Д242А", "Д243А", "Д245А", "Д246А"}, {50, 100, 200, 300, 400}, "10"},
+        {{"Д244Б", "Д242Б", "Д243Б", "Д245Б", "Д246Б", "Д247Б", "Д248Б"}, {50, 100, 200, 300, 400, 500, 600}, "5"},
+        {{"BAT81", "BAT82", "BAT83"}, {40, 50, 60}, "0.03"},
+        {{"BAS81", "BAS82", "BAS83"}, {40, 50, 60}, "0.03"},
+        {{"BAT47", "BAT48"}, {20, 40}, "0.35"},
     };
     for (const auto& f : families)
         for (std::size_t i = 0; i < f.names.size(); ++i) {
@@ -396,6 +403,50 @@ TEST_F(DataDiodes, DiodeFamiliesFollowTheirSeries) {
             EXPECT_EQ(r[DiodeRecord::kObUrMax], std::to_string(f.volts[i])) << f.names[i];
             EXPECT_EQ(r[DiodeRecord::kObIfMax], f.amps) << f.names[i];
         }
+}
+
+// The germanium stud rectifiers: each type has its own current and voltage, and its material.
+TEST_F(DataDiodes, GermaniumRectifiersKeepTheirRatings) {
+    struct Case { const char* name; const char* amps; const char* volts; };
+    const Case cases[] = {{"Д302", "1", "200"}, {"Д303", "3", "150"}, {"Д304", "5", "100"}, {"Д305", "10", "50"}};
+    for (const auto& c : cases) {
+        const int at = store.FindDiodRecord(c.name);
+        ASSERT_GE(at, 0) << c.name;
+        const auto& r = *store.Diod().records[static_cast<std::size_t>(at)];
+        EXPECT_EQ(r[DiodeRecord::kObIfMax], c.amps) << c.name;
+        EXPECT_EQ(r[DiodeRecord::kObUrMax], c.volts) << c.name;
+        EXPECT_EQ(r[DiodeRecord::kObMaterial], "Ge") << c.name;
+        EXPECT_EQ(r[DiodeRecord::kOrigin], "R") << c.name;
+    }
+}
+
+// Varicap groups: the capacitance range at the named reverse voltage, the maximum reverse voltage and
+// the lower tuning ratio ("" where the sources give none).
+TEST_F(DataDiodes, VaricapGroupsKeepTheirCapacitance) {
+    struct Case { const char* name; const char* cMin; const char* cMax; const char* atVolts; const char* urMax; const char* kc; };
+    const Case cases[] = {
+        {"КВ102А", "14", "23", "4", "45", "2.5"},   {"КВ102Б", "19", "30", "4", "45", "2.5"},
+        {"КВ102В", "25", "40", "4", "45", "2.5"},   {"КВ102Г", "19", "30", "4", "45", "2.5"},
+        {"КВ102Д", "25", "40", "4", "45", "2.5"},   {"КВ110А", "12", "18", "4", "45", ""},
+        {"КВ110Б", "14.4", "21.6", "4", "45", ""},  {"КВ110В", "17.6", "26.4", "4", "45", ""},
+        {"КВ110Г", "12", "18", "4", "45", ""},      {"КВ110Д", "14.4", "21.6", "4", "45", ""},
+        {"КВ110Е", "17.6", "26.4", "4", "45", ""},  {"КВС111А", "29.7", "36.3", "4", "30", "2.1"},
+        {"КВС111Б", "26.4", "39.6", "4", "30", "2.1"}, {"MV104", "37", "42", "3", "32", "2.5"},
+        {"MV2109", "29.7", "36.3", "4", "30", "2.5"}, {"MV209", "26", "32", "3", "30", "5"},
+    };
+    for (const auto& c : cases) {
+        const int at = store.Var().Find(c.name);
+        ASSERT_GE(at, 0) << c.name;
+        const auto& r = *store.Var().records[static_cast<std::size_t>(at)];
+        EXPECT_EQ(r[VaricapRecord::kCMin], c.cMin) << c.name;
+        EXPECT_EQ(r[VaricapRecord::kCMax], c.cMax) << c.name;
+        EXPECT_EQ(r[VaricapRecord::kCUr], c.atVolts) << c.name;
+        EXPECT_EQ(r[VaricapRecord::kUrMax], c.urMax) << c.name;
+        EXPECT_EQ(r[VaricapRecord::kKcMin], c.kc) << c.name;
+        const auto lo = Number(r[VaricapRecord::kCMin]), hi = Number(r[VaricapRecord::kCMax]);
+        ASSERT_TRUE(lo && hi) << c.name;
+        EXPECT_LT(*lo, *hi) << c.name;
+    }
 }
 
 // A user finds a regulator family by the number alone, with a maker's prefix and by the domestic
@@ -410,7 +461,7 @@ TEST_F(DataDiodes, NamesAsUsersTypeThem) {
                               "КР142ЕН5А", "КР142ЕН8Б", "LM317", "LM337", "LM2940", "LM1117", "AMS1117"})
         EXPECT_TRUE(found(store.Stabiliz(), typed)) << typed;
     for (const char* typed : {"1N4148", "1N400", "1N58", "UF400", "FR10", "SF1", "HER10", "BAV", "BAT", "BAW", "BY", "КД522",
-                              "КД243", "АЛ307"})
+                              "КД243", "АЛ307", "Д24", "Д30", "BAS8"})
         EXPECT_TRUE(found(store.Diod(), typed)) << typed;
     for (const char* typed : {"Д814", "Д81", "КС1", "1N47", "1N52", "BZX55", "BZX79", "BZX84", "BZV55", "MMSZ52"})
         EXPECT_TRUE(found(store.Stab(), typed)) << typed;
@@ -434,4 +485,8 @@ TEST_F(DataDiodes, TwinsNameExistingRecords) {
         EXPECT_EQ((*store.Stabiliz().records[static_cast<std::size_t>(store.Stabiliz().Find(b))])[RegulatorRecord::kAnalogue], a);
     }
     EXPECT_EQ((*store.Diod().records[static_cast<std::size_t>(store.FindDiodRecord("КД243Ж"))])[DiodeRecord::kAnalogue], "1N4007");
+    for (auto [a, b] : {std::pair<const char*, const char*>{"BAT81", "BAS81"}, {"BAT82", "BAS82"}, {"BAT83", "BAS83"}}) {
+        EXPECT_EQ((*store.Diod().records[static_cast<std::size_t>(store.FindDiodRecord(a))])[DiodeRecord::kAnalogue], b);
+        EXPECT_EQ((*store.Diod().records[static_cast<std::size_t>(store.FindDiodRecord(b))])[DiodeRecord::kAnalogue], a);
+    }
 }
