@@ -142,6 +142,7 @@ TEST_F(DataDiodes, EveryRecordHasItsKeyValues) {
 
 // A package, circuit or photo-element name is the name of a picture the build stages.
 TEST_F(DataDiodes, EveryNamedPictureExists) {
+    if (!RALVIK_PICTURES_DRAWN) GTEST_SKIP() << "pictures are drawn only in the Qt build";
     auto package = [&](const std::string& name, const std::string& owner) {
         if (name.empty()) return;
         EXPECT_GE(store.Korpus().Find(name), 0) << owner << ": package " << name << " has no record";

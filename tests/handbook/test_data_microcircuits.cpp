@@ -128,6 +128,7 @@ TEST_F(ShippedMicrocircuits, EveryRecordHasItsKeySlots) {
 }
 
 TEST_F(ShippedMicrocircuits, EveryNamedPictureExists) {
+    if (!RALVIK_PICTURES_DRAWN) GTEST_SKIP() << "pictures are drawn only in the Qt build";
     for (const auto& r : store.Ms().records) {
         SCOPED_TRACE(r->Name());
         const struct { int slot; const char* folder; } named[] = {
@@ -272,6 +273,7 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
 // Pin-out records: each shows its picture from the folder it names, and every type it names in
 // front of the package can be found by the beginning of its own name.
 TEST_F(ShippedMicrocircuits, EveryPinoutShowsItsPictureAndEachTypeIsFoundByItsName) {
+    if (!RALVIK_PICTURES_DRAWN) GTEST_SKIP() << "pictures are drawn only in the Qt build";
     const std::set<std::string> kinds = {"T", "D", "S", "V", "FD", "FT", "SD", "TI", "SB", "IND"};
     std::vector<std::string> names;
     for (const auto& rp : store.Pin().records) {

@@ -179,6 +179,7 @@ TEST_F(TransistorData, EveryRecordHasTheSlotsItsPageShowsOrIsAScreenName) {
 }
 
 TEST_F(TransistorData, EveryPackageIsADrawnPackageRecord) {
+    if (!RALVIK_PICTURES_DRAWN) GTEST_SKIP() << "pictures are drawn only in the Qt build";
     std::set<std::string> packages;
     for (const auto& k : store.Korpus().records) {
         packages.insert(k->Name());
