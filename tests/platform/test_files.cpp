@@ -105,8 +105,10 @@ TEST(UserStore, HandEditedLinesSurviveRewrites) {
         {"last line without a line end", lang + "k=v"},
         {"lines before any key", "a=b\n[x]\n" + lang},
     };
-    const std::string path = ::testing::TempDir() + "/handedit/registry.ini";
-    ::mkdir((::testing::TempDir() + "/handedit").c_str(), 0755);
+    // A folder of this process's own: other test runs may share the temporary folder.
+    const std::string folder = ::testing::TempDir() + "/handedit-" + std::to_string(::getpid());
+    const std::string path = folder + "/registry.ini";
+    ::mkdir(folder.c_str(), 0755);
     for (const auto& c : cases) {
         ASSERT_TRUE(SaveFileAtomic(path, std::string_view(c.file)));
         const auto before = StoreDocument::Parse(c.file).Keys();
