@@ -112,9 +112,9 @@ struct TransistorRecord : TextSlots<95> {
         kOtIp = 74, kOtIv = 75, kOtRbb = 76, kOtTon = 77, kOtFMax = 78, kOtIb2Min = 79, kOtRth = 80,
         kOtBase = 81,
         // digital block: structure, then the table columns 83..87
-        kDigStructure = 82,
+        kDigStructure = 82, kDigFirstColumn = 83,
         // microwave GaAs block: table columns 88..92, purpose, band
-        kSvchPurpose = 93, kSvchBand = 94,
+        kSvchFirstColumn = 88, kSvchPurpose = 93, kSvchBand = 94,
     };
     static constexpr int kOriginSlot = kOrigin;
 };
@@ -180,19 +180,31 @@ struct FuseHolderRecord : TextSlots<11> {
 
 // Optp.dan. Kind (slot 1): "DI" 6-15, "TR" 16-27, "TI" 28-41.
 struct OptocouplerRecord : TextSlots<42> {
-    enum : int { kName = 0, kKind = 1, kOrigin = 2, kPackage = 3, kAnalogue = 4, kCircuit = 5 };
+    enum : int {
+        kName = 0, kKind = 1, kOrigin = 2, kPackage = 3, kAnalogue = 4, kCircuit = 5,
+        // the first table column of each kind's block; the block's columns follow it
+        kDiFirstColumn = 6, kTrFirstColumn = 16, kTiFirstColumn = 28,
+    };
     static constexpr int kOriginSlot = kOrigin;
 };
 
 // FotoAlem.dan. Kind (slot 3): "F_D" 6-11, "F_T" 12-17.
 struct PhotoElementRecord : TextSlots<18> {
-    enum : int { kName = 0, kAnalogue = 1, kOrigin = 2, kKind = 3, kHousing = 4, kFirstColumn = 5 };
+    enum : int {
+        kName = 0, kAnalogue = 1, kOrigin = 2, kKind = 3, kHousing = 4, kFirstColumn = 5,
+        // the first table column of each kind's block after the common one; the block's columns follow
+        kFdFirstColumn = 6, kFtFirstColumn = 12,
+    };
     static constexpr int kOriginSlot = kOrigin;
 };
 
 // Perekl.dan. Kind (slot 4): "DIP" 6-16, "KLAV" 17-27.
 struct SwitchRecord : TextSlots<28> {
-    enum : int { kName = 0, kOrigin = 1, kDipPackage = 2, kAnalogue = 3, kKind = 4, kPicture = 5 };
+    enum : int {
+        kName = 0, kOrigin = 1, kDipPackage = 2, kAnalogue = 3, kKind = 4, kPicture = 5,
+        // the first slot of each kind's block; the block's slots follow it
+        kDipFirst = 6, kKlavFirst = 17,
+    };
     static constexpr int kOriginSlot = kOrigin;
 };
 

@@ -70,19 +70,52 @@ auto SelectedRecord(ViewFrame* frame, int index, Getter get) -> decltype(get(fra
 }
 
 // --- transistor rows ---------------------------------------------------------------------------
-constexpr std::array<Cell, 14> kBtRow1{{{14, 6}, {62, 7}, {110, 8}, {160, 9}, {220, 10}, {268, 11}, {317, 12},
-                                        {367, 13}, {412, 14}, {462, 15}, {507, 16}, {612, 17}, {652, 18}, {700, 41}}};
-constexpr std::array<Cell, 12> kBtRow2{{{15, 19}, {62, 20}, {109, 21}, {160, 22}, {210, 37}, {255, 23}, {302, 24},
-                                        {350, 25}, {396, 38}, {442, 26}, {530, 40}, {626, 3}}};
-constexpr std::array<Cell, 12> kPtRow1{{{15, 42}, {65, 43}, {115, 44}, {158, 45}, {207, 46}, {255, 47}, {301, 48},
-                                        {368, 49}, {418, 50}, {465, 51}, {514, 52}, {605, 53}}};
-constexpr std::array<Cell, 7> kPtRow2{{{14, 54}, {88, 55}, {135, 56}, {184, 57}, {230, 60}, {280, 61}, {368, 3}}};
-constexpr std::array<Cell, 11> kOtRow1{{{17, 62}, {73, 63}, {129, 64}, {183, 65}, {240, 66}, {296, 67}, {350, 68},
-                                        {400, 69}, {447, 70}, {495, 71}, {589, 72}}};
-constexpr std::array<Cell, 9> kOtRow2{{{14, 73}, {69, 74}, {118, 75}, {165, 76}, {245, 77}, {293, 78}, {349, 79},
-                                       {408, 80}, {493, 3}}};
-constexpr std::array<Cell, 7> kDigRow{{{40, 82}, {170, 83}, {270, 84}, {380, 85}, {490, 86}, {590, 87}, {680, 3}}};
-constexpr std::array<Cell, 6> kSvchRow{{{25, 88}, {155, 89}, {260, 90}, {350, 91}, {470, 92}, {545, 3}}};
+constexpr std::array<Cell, 14> kBtRow1{{{14, TransistorRecord::kBtMaterial}, {62, TransistorRecord::kBtIcMax},
+                                        {110, TransistorRecord::kBtIcPulseMax}, {160, TransistorRecord::kBtUceMax},
+                                        {220, TransistorRecord::kBtUcboMax}, {268, TransistorRecord::kBtUeboMax},
+                                        {317, TransistorRecord::kBtPcMax}, {367, TransistorRecord::kBtPcTemp},
+                                        {412, TransistorRecord::kBtTjMax}, {462, TransistorRecord::kBtTaMax},
+                                        {507, TransistorRecord::kBtH21e}, {612, TransistorRecord::kBtH21Ucb},
+                                        {652, TransistorRecord::kBtH21Ie}, {700, TransistorRecord::kBtDeltaUbe}}};
+constexpr std::array<Cell, 12> kBtRow2{{{15, TransistorRecord::kBtUceSat}, {62, TransistorRecord::kBtIcbo},
+                                        {109, TransistorRecord::kBtFt}, {160, TransistorRecord::kBtNoise},
+                                        {210, TransistorRecord::kBtGain}, {255, TransistorRecord::kBtCc},
+                                        {302, TransistorRecord::kBtCe}, {350, TransistorRecord::kBtToff},
+                                        {396, TransistorRecord::kBtTon}, {442, TransistorRecord::kBtRth},
+                                        {530, TransistorRecord::kBtH21Ratio}, {626, TransistorRecord::kPackage}}};
+constexpr std::array<Cell, 12> kPtRow1{{{15, TransistorRecord::kPtPMax}, {65, TransistorRecord::kPtUdsMax},
+                                        {115, TransistorRecord::kPtUgdMax}, {158, TransistorRecord::kPtUgsMax},
+                                        {207, TransistorRecord::kPtIdMax}, {255, TransistorRecord::kPtTMax},
+                                        {301, TransistorRecord::kPtUgsOff}, {368, TransistorRecord::kPtUgsOffUds},
+                                        {418, TransistorRecord::kPtIgss}, {465, TransistorRecord::kPtIgssUgs},
+                                        {514, TransistorRecord::kPtS}, {605, TransistorRecord::kPtSUds}}};
+constexpr std::array<Cell, 7> kPtRow2{{{14, TransistorRecord::kPtIdss}, {88, TransistorRecord::kPtC11},
+                                       {135, TransistorRecord::kPtC12}, {184, TransistorRecord::kPtNoise},
+                                       {230, TransistorRecord::kPtRdsOn}, {280, TransistorRecord::kPtRth},
+                                       {368, TransistorRecord::kPackage}}};
+constexpr std::array<Cell, 11> kOtRow1{{{17, TransistorRecord::kOtIeMax}, {73, TransistorRecord::kOtIePulseMax},
+                                        {129, TransistorRecord::kOtUbbMax}, {183, TransistorRecord::kOtUbe2Max},
+                                        {240, TransistorRecord::kOtPMax}, {296, TransistorRecord::kOtPTemp},
+                                        {350, TransistorRecord::kOtTjMax}, {400, TransistorRecord::kOtTMax},
+                                        {447, TransistorRecord::kOtIeboMax}, {495, TransistorRecord::kOtEta},
+                                        {589, TransistorRecord::kOtUbb}}};
+constexpr std::array<Cell, 9> kOtRow2{{{14, TransistorRecord::kOtUbeSat}, {69, TransistorRecord::kOtIp},
+                                       {118, TransistorRecord::kOtIv}, {165, TransistorRecord::kOtRbb},
+                                       {245, TransistorRecord::kOtTon}, {293, TransistorRecord::kOtFMax},
+                                       {349, TransistorRecord::kOtIb2Min}, {408, TransistorRecord::kOtRth},
+                                       {493, TransistorRecord::kPackage}}};
+constexpr std::array<Cell, 7> kDigRow{{{40, TransistorRecord::kDigStructure},
+                                       {170, TransistorRecord::kDigFirstColumn},
+                                       {270, TransistorRecord::kDigFirstColumn + 1},
+                                       {380, TransistorRecord::kDigFirstColumn + 2},
+                                       {490, TransistorRecord::kDigFirstColumn + 3},
+                                       {590, TransistorRecord::kDigFirstColumn + 4}, {680, TransistorRecord::kPackage}}};
+constexpr std::array<Cell, 6> kSvchRow{{{25, TransistorRecord::kSvchFirstColumn},
+                                        {155, TransistorRecord::kSvchFirstColumn + 1},
+                                        {260, TransistorRecord::kSvchFirstColumn + 2},
+                                        {350, TransistorRecord::kSvchFirstColumn + 3},
+                                        {470, TransistorRecord::kSvchFirstColumn + 4},
+                                        {545, TransistorRecord::kPackage}}};
 
 // A bipolar column heading in another unit: pasted when the unit slot equals the unit.
 struct HeadingSwap {
@@ -91,46 +124,113 @@ struct HeadingSwap {
     int bitmap;
     int x, y;
 };
-constexpr std::array<HeadingSwap, 8> kBtHeadings{{{30, "ГГц", 199, 106, 235},
-                                                   {29, "нс", 200, 344, 235},
-                                                   {31, "Вт", 201, 312, 70},
-                                                   {32, "А", 202, 58, 70},
-                                                   {33, "А", 203, 106, 70},
-                                                   {35, "А", 228, 648, 80},
-                                                   {34, "мА", 229, 58, 235},
+constexpr std::array<HeadingSwap, 8> kBtHeadings{{{TransistorRecord::kBtFtUnit, "ГГц", 199, 106, 235},
+                                                   {TransistorRecord::kBtToffUnit, "нс", 200, 344, 235},
+                                                   {TransistorRecord::kBtPcUnit, "Вт", 201, 312, 70},
+                                                   {TransistorRecord::kBtIcUnit, "А", 202, 58, 70},
+                                                   {TransistorRecord::kBtIcPulseUnit, "А", 203, 106, 70},
+                                                   {TransistorRecord::kBtH21IeUnit, "А", 228, 648, 80},
+                                                   {TransistorRecord::kBtIcboUnit, "мА", 229, 58, 235},
                                                    {39, "мкс", 253, 392, 235}}};
 
 // --- diode, zener, varicap and regulator rows ---------------------------------------------------
-constexpr std::array<Cell, 15> kDiodObRow{{{17, 5}, {50, 6}, {110, 7}, {175, 8}, {220, 9}, {270, 10}, {320, 11},
-                                           {370, 12}, {415, 13}, {465, 14}, {525, 15}, {570, 16}, {620, 17},
-                                           {670, 18}, {780, 4}}};
-constexpr std::array<Cell, 8> kDiodIzRow1{
-    {{144, 22}, {206, 23}, {270, 24}, {324, 25}, {380, 26}, {441, 27}, {503, 28}, {562, 29}}};
-constexpr std::array<Cell, 5> kDiodIzRow2{{{17, 30}, {71, 31}, {125, 32}, {178, 33}, {279, 4}}};
-constexpr std::array<Cell, 12> kStabRow{{{17, 3}, {65, 4}, {110, 5}, {160, 7}, {210, 6}, {255, 8}, {305, 9},
-                                         {350, 10}, {397, 11}, {445, 12}, {500, 13}, {602, 2}}};
-constexpr std::array<Cell, 12> kVarRow{{{15, 2}, {62, 3}, {110, 4}, {160, 5}, {207, 6}, {255, 7}, {303, 8},
-                                        {350, 9}, {400, 10}, {447, 11}, {495, 12}, {602, 1}}};
-constexpr std::array<Cell, 8> kStabilizRow{
-    {{15, 1}, {60, 2}, {105, 3}, {150, 4}, {195, 5}, {250, 6}, {325, 7}, {435, 8}}};
+constexpr std::array<Cell, 15> kDiodObRow{{{17, DiodeRecord::kObMaterial}, {50, DiodeRecord::kObIfMax},
+                                           {110, DiodeRecord::kObIfPulseMax}, {175, DiodeRecord::kObPulseWidth},
+                                           {220, DiodeRecord::kObIrMax}, {270, DiodeRecord::kObUrMax},
+                                           {320, DiodeRecord::kObUrPulseMax}, {370, DiodeRecord::kObUfMax},
+                                           {415, DiodeRecord::kObUfIf}, {465, DiodeRecord::kObFreq},
+                                           {525, DiodeRecord::kObTrr}, {570, DiodeRecord::kObTrrIf},
+                                           {620, DiodeRecord::kObCd}, {670, DiodeRecord::kObTemp},
+                                           {780, DiodeRecord::kPackage}}};
+constexpr std::array<Cell, 8> kDiodIzRow1{{{144, DiodeRecord::kIzLambdaMin}, {206, DiodeRecord::kIzLambdaMax},
+                                           {270, DiodeRecord::kIzIv}, {324, DiodeRecord::kIzIvIf},
+                                           {380, DiodeRecord::kIzUfMax}, {441, DiodeRecord::kIzUrMax},
+                                           {503, DiodeRecord::kIzIfMax}, {562, DiodeRecord::kIzPeMin}}};
+constexpr std::array<Cell, 5> kDiodIzRow2{{{17, DiodeRecord::kIzIfPulseMax}, {71, DiodeRecord::kIzPulseWidth},
+                                           {125, DiodeRecord::kIzDuty}, {178, DiodeRecord::kIzTemp},
+                                           {279, DiodeRecord::kPackage}}};
+constexpr std::array<Cell, 12> kStabRow{{{17, ZenerRecord::kUzNom}, {65, ZenerRecord::kUzMin},
+                                         {110, ZenerRecord::kUzMax}, {160, ZenerRecord::kIzMin},
+                                         {210, ZenerRecord::kIzMax}, {255, ZenerRecord::kPMax},
+                                         {305, ZenerRecord::kIzTest}, {350, ZenerRecord::kRzMax},
+                                         {397, ZenerRecord::kTcPlus}, {445, ZenerRecord::kTcMinus},
+                                         {500, ZenerRecord::kTemp}, {602, ZenerRecord::kPackage}}};
+constexpr std::array<Cell, 12> kVarRow{{{15, VaricapRecord::kCMin}, {62, VaricapRecord::kCMax},
+                                        {110, VaricapRecord::kCUr}, {160, VaricapRecord::kQ},
+                                        {207, VaricapRecord::kPrMax}, {255, VaricapRecord::kPfMax},
+                                        {303, VaricapRecord::kIrMax}, {350, VaricapRecord::kUrMax},
+                                        {400, VaricapRecord::kKcMin}, {447, VaricapRecord::kKcMax},
+                                        {495, VaricapRecord::kTemp}, {602, VaricapRecord::kPackage}}};
+constexpr std::array<Cell, 8> kStabilizRow{{{15, RegulatorRecord::kUinMin}, {60, RegulatorRecord::kUinMax},
+                                            {105, RegulatorRecord::kUoutMin}, {150, RegulatorRecord::kUoutMax},
+                                            {195, RegulatorRecord::kIout}, {250, RegulatorRecord::kDropout},
+                                            {325, RegulatorRecord::kColumn7}, {435, RegulatorRecord::kPackage}}};
 
 // --- switches, photo elements, fuse holders, optocouplers ---------------------------------------
-constexpr std::array<Cell, 9> kDipRow{
-    {{20, 6}, {90, 7}, {160, 8}, {270, 9}, {340, 10}, {410, 12}, {490, 13}, {535, 15}, {600, 2}}};
-constexpr std::array<Cell, 8> kKlavRow{
-    {{15, 17}, {88, 18}, {155, 19}, {225, 20}, {330, 21}, {395, 22}, {455, 23}, {520, 24}}};
-constexpr std::array<Cell, 7> kFotoDiodRow{{{160, 5}, {280, 6}, {390, 7}, {500, 8}, {600, 9}, {710, 10}, {800, 11}}};
-constexpr std::array<Cell, 7> kFotoTranzRow{
-    {{165, 5}, {275, 12}, {382, 13}, {495, 14}, {600, 16}, {680, 15}, {780, 17}}};
-constexpr std::array<Cell, 4> kDergPredRow{{{15, 0}, {170, 3}, {300, 4}, {425, 5}}};
-constexpr std::array<Cell, 11> kOptpDiodRow{{{20, 6}, {60, 7}, {123, 8}, {172, 9}, {219, 10}, {267, 11}, {315, 12},
-                                             {365, 13}, {425, 14}, {488, 15}, {598, 3}}};
-constexpr std::array<Cell, 13> kOptpTranzRow{{{20, 16}, {60, 17}, {123, 18}, {172, 19}, {219, 20}, {267, 21},
-                                              {315, 22}, {365, 23}, {415, 24}, {460, 25}, {507, 26}, {555, 27},
-                                              {670, 3}}};
-constexpr std::array<Cell, 15> kOptpTirRow{{{23, 28}, {68, 29}, {115, 30}, {165, 31}, {205, 32}, {248, 33},
-                                            {327, 34}, {368, 35}, {427, 36}, {476, 37}, {524, 38}, {572, 39},
-                                            {620, 40}, {667, 41}, {780, 3}}};
+constexpr std::array<Cell, 9> kDipRow{{{20, SwitchRecord::kDipFirst}, {90, SwitchRecord::kDipFirst + 1},
+                                       {160, SwitchRecord::kDipFirst + 2}, {270, SwitchRecord::kDipFirst + 3},
+                                       {340, SwitchRecord::kDipFirst + 4}, {410, SwitchRecord::kDipFirst + 6},
+                                       {490, SwitchRecord::kDipFirst + 7}, {535, SwitchRecord::kDipFirst + 9},
+                                       {600, SwitchRecord::kDipPackage}}};
+constexpr std::array<Cell, 8> kKlavRow{{{15, SwitchRecord::kKlavFirst}, {88, SwitchRecord::kKlavFirst + 1},
+                                        {155, SwitchRecord::kKlavFirst + 2}, {225, SwitchRecord::kKlavFirst + 3},
+                                        {330, SwitchRecord::kKlavFirst + 4}, {395, SwitchRecord::kKlavFirst + 5},
+                                        {455, SwitchRecord::kKlavFirst + 6}, {520, SwitchRecord::kKlavFirst + 7}}};
+constexpr std::array<Cell, 7> kFotoDiodRow{{{160, PhotoElementRecord::kFirstColumn},
+                                            {280, PhotoElementRecord::kFdFirstColumn},
+                                            {390, PhotoElementRecord::kFdFirstColumn + 1},
+                                            {500, PhotoElementRecord::kFdFirstColumn + 2},
+                                            {600, PhotoElementRecord::kFdFirstColumn + 3},
+                                            {710, PhotoElementRecord::kFdFirstColumn + 4},
+                                            {800, PhotoElementRecord::kFdFirstColumn + 5}}};
+constexpr std::array<Cell, 7> kFotoTranzRow{{{165, PhotoElementRecord::kFirstColumn},
+                                             {275, PhotoElementRecord::kFtFirstColumn},
+                                             {382, PhotoElementRecord::kFtFirstColumn + 1},
+                                             {495, PhotoElementRecord::kFtFirstColumn + 2},
+                                             {600, PhotoElementRecord::kFtFirstColumn + 4},
+                                             {680, PhotoElementRecord::kFtFirstColumn + 3},
+                                             {780, PhotoElementRecord::kFtFirstColumn + 5}}};
+constexpr std::array<Cell, 4> kDergPredRow{{{15, FuseHolderRecord::kName}, {170, FuseHolderRecord::kFuseType},
+                                            {300, FuseHolderRecord::kUMax}, {425, FuseHolderRecord::kIMax}}};
+constexpr std::array<Cell, 11> kOptpDiodRow{{{20, OptocouplerRecord::kDiFirstColumn},
+                                             {60, OptocouplerRecord::kDiFirstColumn + 1},
+                                             {123, OptocouplerRecord::kDiFirstColumn + 2},
+                                             {172, OptocouplerRecord::kDiFirstColumn + 3},
+                                             {219, OptocouplerRecord::kDiFirstColumn + 4},
+                                             {267, OptocouplerRecord::kDiFirstColumn + 5},
+                                             {315, OptocouplerRecord::kDiFirstColumn + 6},
+                                             {365, OptocouplerRecord::kDiFirstColumn + 7},
+                                             {425, OptocouplerRecord::kDiFirstColumn + 8},
+                                             {488, OptocouplerRecord::kDiFirstColumn + 9},
+                                             {598, OptocouplerRecord::kPackage}}};
+constexpr std::array<Cell, 13> kOptpTranzRow{{{20, OptocouplerRecord::kTrFirstColumn},
+                                              {60, OptocouplerRecord::kTrFirstColumn + 1},
+                                              {123, OptocouplerRecord::kTrFirstColumn + 2},
+                                              {172, OptocouplerRecord::kTrFirstColumn + 3},
+                                              {219, OptocouplerRecord::kTrFirstColumn + 4},
+                                              {267, OptocouplerRecord::kTrFirstColumn + 5},
+                                              {315, OptocouplerRecord::kTrFirstColumn + 6},
+                                              {365, OptocouplerRecord::kTrFirstColumn + 7},
+                                              {415, OptocouplerRecord::kTrFirstColumn + 8},
+                                              {460, OptocouplerRecord::kTrFirstColumn + 9},
+                                              {507, OptocouplerRecord::kTrFirstColumn + 10},
+                                              {555, OptocouplerRecord::kTrFirstColumn + 11},
+                                              {670, OptocouplerRecord::kPackage}}};
+constexpr std::array<Cell, 15> kOptpTirRow{{{23, OptocouplerRecord::kTiFirstColumn},
+                                            {68, OptocouplerRecord::kTiFirstColumn + 1},
+                                            {115, OptocouplerRecord::kTiFirstColumn + 2},
+                                            {165, OptocouplerRecord::kTiFirstColumn + 3},
+                                            {205, OptocouplerRecord::kTiFirstColumn + 4},
+                                            {248, OptocouplerRecord::kTiFirstColumn + 5},
+                                            {327, OptocouplerRecord::kTiFirstColumn + 6},
+                                            {368, OptocouplerRecord::kTiFirstColumn + 7},
+                                            {427, OptocouplerRecord::kTiFirstColumn + 8},
+                                            {476, OptocouplerRecord::kTiFirstColumn + 9},
+                                            {524, OptocouplerRecord::kTiFirstColumn + 10},
+                                            {572, OptocouplerRecord::kTiFirstColumn + 11},
+                                            {620, OptocouplerRecord::kTiFirstColumn + 12},
+                                            {667, OptocouplerRecord::kTiFirstColumn + 13},
+                                            {780, OptocouplerRecord::kPackage}}};
 
 // A code and the text it stands for.
 struct CodeText {
@@ -169,37 +269,37 @@ constexpr std::array<CodeText, 11> kSwitchColours{{{"CH", "Черный"}, {"KOR
 std::string DescribeTranzType(CRalvikView& view, const TransistorRecord& r) {
     std::string& t = view.m_captionText;
     t.clear();
-    const std::string& kind = r.Slot(1);
+    const std::string& kind = r.Slot(TransistorRecord::kKind);
     if (kind == "SVCH_GAAS_P") {
-        if (r.Slot(93) == "FOR_VCH_USIL") t = "Транзистор для ВЧ усилителей мощности ";
-        if (r.Slot(93) == "FOR_VCH") t = "Транзистор для ВЧ усилителей ";
+        if (r.Slot(TransistorRecord::kSvchPurpose) == "FOR_VCH_USIL") t = "Транзистор для ВЧ усилителей мощности ";
+        if (r.Slot(TransistorRecord::kSvchPurpose) == "FOR_VCH") t = "Транзистор для ВЧ усилителей ";
         AppendFor(t, std::array<CodeText, 3>{{{"LS_D", "L,S диапазонов частот"}, {"C_D", "диапазона частот C"},
                                               {"XKU_D", "X,KU диапазонов частот"}}},
-                  r.Slot(94));
+                  r.Slot(TransistorRecord::kSvchBand));
     } else if (kind == "DIG") {
-        if (r.Slot(82) == "P-N-P") t = "Транзистор цифровой P-N-P (со встроенными резисторами)";
-        if (r.Slot(82) == "N-P-N") t = "Транзистор цифровой N-P-N (со встроенными резисторами)";
+        if (r.Slot(TransistorRecord::kDigStructure) == "P-N-P") t = "Транзистор цифровой P-N-P (со встроенными резисторами)";
+        if (r.Slot(TransistorRecord::kDigStructure) == "N-P-N") t = "Транзистор цифровой N-P-N (со встроенными резисторами)";
     } else if (kind == "BT") {
-        t = r.Slot(36) == "TS" ? "Транзисторная сборка биполярная, " : "Транзистор биполярный, ";
+        t = r.Slot(TransistorRecord::kBtBuild) == "TS" ? "Транзисторная сборка биполярная, " : "Транзистор биполярный, ";
         AppendFor(t, std::array<CodeText, 3>{{{"NP", "n-p-n, "}, {"PN", "p-n-p, "}, {"NPPN", "n-p-n и p-n-p, "}}},
-                  r.Slot(27));
+                  r.Slot(TransistorRecord::kBtStructure));
         AppendFor(t, std::array<CodeText, 4>{{{"MM", "малой мощности, "}, {"SM", "средней мощности, "},
                                               {"BM", "большой мощности, "}, {"SMBM", "средней и большой мощности, "}}},
-                  r.Slot(4));
+                  r.Slot(TransistorRecord::kPower));
         AppendFor(t, std::array<CodeText, 5>{{{"NCH", "низкой частоты, "}, {"SCH", "средней частоты, "},
                                               {"NCH+SCH", "низкой и средней частоты, "}, {"VCH", "высокой частоты, "},
                                               {"SVCH", "сверхвысокой частоты, "}}},
-                  r.Slot(28));
-        if (r.Slot(36) == "SS") t += "составные.";
+                  r.Slot(TransistorRecord::kBtFrequency));
+        if (r.Slot(TransistorRecord::kBtBuild) == "SS") t += "составные.";
     } else if (kind == "PT") {
         t = "Транзистор полевой, ";
-        AppendFor(t, kPowerMsb, r.Slot(4));
-        if (r.Slot(58) == "PN") t += "с p-n переходом, ";
-        AppendFor(t, std::array<CodeText, 2>{{{"P", "и каналом p-типа."}, {"N", "и каналом n-типа."}}}, r.Slot(59));
+        AppendFor(t, kPowerMsb, r.Slot(TransistorRecord::kPower));
+        if (r.Slot(TransistorRecord::kPtGate) == "PN") t += "с p-n переходом, ";
+        AppendFor(t, std::array<CodeText, 2>{{{"P", "и каналом p-типа."}, {"N", "и каналом n-типа."}}}, r.Slot(TransistorRecord::kPtChannel));
     } else if (kind == "OT") {
         t = "Транзистор однопереходной, ";
-        AppendFor(t, kPowerMsb, r.Slot(4));
-        AppendFor(t, std::array<CodeText, 2>{{{"N", "с n-базой."}, {"P", "с p-базой."}}}, r.Slot(81));
+        AppendFor(t, kPowerMsb, r.Slot(TransistorRecord::kPower));
+        AppendFor(t, std::array<CodeText, 2>{{{"N", "с n-базой."}, {"P", "с p-базой."}}}, r.Slot(TransistorRecord::kOtBase));
     }
     return t;
 }
@@ -207,19 +307,19 @@ std::string DescribeTranzType(CRalvikView& view, const TransistorRecord& r) {
 std::string DescribeDiodType(CRalvikView& view, const DiodeRecord& r) {
     std::string& t = view.m_captionText;
     t = "Диод";
-    if (r.Slot(2) == "OB" && r.Slot(19) != "NT") {
+    if (r.Slot(DiodeRecord::kKind) == "OB" && r.Slot(DiodeRecord::kObUse) != "NT") {
         t = "Диод ";
-        if (r.Slot(19) == "VP") t += "выпрямительный";
-        if (r.Slot(19) == "UI") t += "универсальный и импульсный";
-        if (r.Slot(20) != "NT")
+        if (r.Slot(DiodeRecord::kObUse) == "VP") t += "выпрямительный";
+        if (r.Slot(DiodeRecord::kObUse) == "UI") t += "универсальный и импульсный";
+        if (r.Slot(DiodeRecord::kObPower) != "NT")
             AppendFor(t, std::array<CodeText, 3>{{{"MM", ", маломощный (на ток до 1 А)"},
                                                   {"SM", ", средней мощности (на ток от 1 до 10 А)"},
                                                   {"BM", ", мощный (на ток более 10 А)"}}},
-                      r.Slot(20));
+                      r.Slot(DiodeRecord::kObPower));
     }
-    if (r.Slot(2) == "IZ") {
-        if (r.Slot(34) == "SV") t = "Светоизлучающий диод";
-        if (r.Slot(34) == "IK") t = "Излучающий диод ИК-диапазона";
+    if (r.Slot(DiodeRecord::kKind) == "IZ") {
+        if (r.Slot(DiodeRecord::kIzEmitter) == "SV") t = "Светоизлучающий диод";
+        if (r.Slot(DiodeRecord::kIzEmitter) == "IK") t = "Излучающий диод ИК-диапазона";
     }
     return t;
 }
@@ -227,19 +327,19 @@ std::string DescribeDiodType(CRalvikView& view, const DiodeRecord& r) {
 std::string DescribeLedColour(CRalvikView& view, const DiodeRecord& r) {
     std::string& t = view.m_captionText;
     t.clear();
-    if (r.Slot(21) != "NT") AppendFor(t, kLedColours, r.Slot(21));
+    if (r.Slot(DiodeRecord::kIzColour) != "NT") AppendFor(t, kLedColours, r.Slot(DiodeRecord::kIzColour));
     return t;
 }
 
 std::string DescribeStabType(CRalvikView& view, const ZenerRecord& r) {
     std::string& t = view.m_captionText;
     t = "Стабилитрон";
-    if (r.Slot(16) == "SB") t = "Стабистор";
-    if (r.Slot(16) == "ST" && r.Slot(14) != "NT") {
+    if (r.Slot(ZenerRecord::kKind) == "SB") t = "Стабистор";
+    if (r.Slot(ZenerRecord::kKind) == "ST" && r.Slot(ZenerRecord::kClass) != "NT") {
         t = "Стабилитрон ";
         AppendFor(t, std::array<CodeText, 4>{{{"OB", "общего назначения"}, {"PR", "прецизионный"},
                                               {"IM", "импульсный"}, {"DA", "двуханодный"}}},
-                  r.Slot(14));
+                  r.Slot(ZenerRecord::kClass));
     }
     return t;
 }
@@ -249,19 +349,19 @@ std::string DescribeStabilizType(CRalvikView& view, const RegulatorRecord& r) {
     t.clear();
     if (const char* kind = Lookup(std::array<CodeText, 3>{{{"LIN", "Линейный"}, {"REG", "Регулируемый"},
                                                            {"IMP", "Импульсный"}}},
-                                  r.Slot(9)))
+                                  r.Slot(RegulatorRecord::kKind)))
         t = kind;
     t += " стабилизатор ";
     AppendFor(t, std::array<CodeText, 3>{{{"POL", "положительного напряжения"}, {"OTR", "отрицательного напряжения"},
                                           {"NAP", "напряжения"}}},
-              r.Slot(10));
+              r.Slot(RegulatorRecord::kOutput));
     return t;
 }
 
 std::string PereklKindName(CRalvikView& view, const SwitchRecord& r) {
     std::string& t = view.m_captionText;
     t.clear();
-    AppendFor(t, std::array<CodeText, 2>{{{"DIP", "DIP переключатель"}, {"KLAV", "Клавишные (рокерные)"}}}, r.Slot(4));
+    AppendFor(t, std::array<CodeText, 2>{{{"DIP", "DIP переключатель"}, {"KLAV", "Клавишные (рокерные)"}}}, r.Slot(SwitchRecord::kKind));
     return t;
 }
 
@@ -275,19 +375,19 @@ std::string DescribePereklContacts(CRalvikView& view, const SwitchRecord& r) {
     AppendFor(view.m_captionText,
               std::array<CodeText, 3>{{{"FB", "Фосфористая бронза"}, {"NG", "Никель. Напыление золота"},
                                        {"NC", "не задано"}}},
-              r.Slot(11));
+              r.Slot(SwitchRecord::kDipFirst + 5));
     return view.m_captionText;
 }
 
 std::string DescribePereklBody(CRalvikView& view, const SwitchRecord& r) {
     view.m_captionText = "Материал корпуса - ";
-    AppendFor(view.m_captionText, std::array<CodeText, 2>{{{"TP", "Термопластик"}, {"NC", "не задано"}}}, r.Slot(14));
+    AppendFor(view.m_captionText, std::array<CodeText, 2>{{{"TP", "Термопластик"}, {"NC", "не задано"}}}, r.Slot(SwitchRecord::kDipFirst + 8));
     return view.m_captionText;
 }
 
 std::string DescribePereklSlider(CRalvikView& view, const SwitchRecord& r) {
     view.m_captionText = "Движок - ";
-    AppendFor(view.m_captionText, std::array<CodeText, 2>{{{"V", "сверху"}, {"NC", "не задано"}}}, r.Slot(16));
+    AppendFor(view.m_captionText, std::array<CodeText, 2>{{{"V", "сверху"}, {"NC", "не задано"}}}, r.Slot(SwitchRecord::kDipFirst + 10));
     return view.m_captionText;
 }
 
@@ -296,7 +396,7 @@ std::string DescribeDergPredType(CRalvikView& view, const FuseHolderRecord& r) {
     AppendFor(view.m_captionText,
               std::array<CodeText, 5>{{{"OB", "обычный."}, {"MP", "для монтажа на плату."}, {"NP", "на проводе."},
                                        {"AP", "для автомобильных предохранителей."}, {"NT", "не определен"}}},
-              r.Slot(6));
+              r.Slot(FuseHolderRecord::kKind));
     return view.m_captionText;
 }
 
@@ -306,14 +406,14 @@ std::string DescribeDergPredMaterial(CRalvikView& view, const FuseHolderRecord& 
               std::array<CodeText, 4>{{{"PLAST_HITEMP", "пластик устойчивый к высоким температурам"},
                                        {"BAK", "бакелит"}, {"MED_SER", "медные, покрытые серебром"},
                                        {"NT", "не задан"}}},
-              r.Slot(8));
+              r.Slot(FuseHolderRecord::kBody));
     return view.m_captionText;
 }
 
 std::string DescribeDergPredContact(CRalvikView& view, const FuseHolderRecord& r) {
     view.m_captionText = "Контакт - ";
     AppendFor(view.m_captionText, std::array<CodeText, 2>{{{"MED_SER", "медные, покрытые серебром"}, {"NT", "не задан"}}},
-              r.Slot(9));
+              r.Slot(FuseHolderRecord::kContacts));
     return view.m_captionText;
 }
 
@@ -321,7 +421,7 @@ std::string DescribeOptpType(CRalvikView& view, const OptocouplerRecord& r) {
     view.m_captionText = "Оптопары ";
     AppendFor(view.m_captionText,
               std::array<CodeText, 3>{{{"DI", "- диодные"}, {"TR", "- транзисторные"}, {"TI", "- тиристорные"}}},
-              r.Slot(1));
+              r.Slot(OptocouplerRecord::kKind));
     return view.m_captionText;
 }
 
@@ -333,8 +433,8 @@ void CRalvikView::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
     const TransistorRecord* r = SelectedRecord(m_frame, m_databases[kDbTransistors].selected,
                                                [](const CRecordStore& s, int i) { return s.GetTranzRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(5), 180, DescribeTranzType(*this, *r));
-    const std::string& kind = r->Slot(1);
+    DrawPageHead(dc, r->Name(), &r->Slot(TransistorRecord::kAnalogue), 180, DescribeTranzType(*this, *r));
+    const std::string& kind = r->Slot(TransistorRecord::kKind);
     if (kind == "BT") {
         DrawImageAt(GrafPicture("Dan_Tranz_BT.gif"), dc, 10, 70, platform::SRCAND);
         for (const HeadingSwap& h : kBtHeadings)
@@ -352,8 +452,8 @@ void CRalvikView::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
     } else if (kind == "DIG") {
         DrawImageAt(GrafPicture("Dan_Tranz_Dig.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 150, kDigRow);
-        if (r->Slot(82) == "N-P-N") DrawImageAt(GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
-        if (r->Slot(82) == "P-N-P") DrawImageAt(GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N") DrawImageAt(GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P") DrawImageAt(GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
     } else if (kind == "SVCH_GAAS_P") {
         DrawImageAt(GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 119, kSvchRow);
@@ -365,13 +465,13 @@ void CRalvikView::DrawDiodTable(CDC& dc, CDC*, int, int, int) {
     const DiodeRecord* r = SelectedRecord(m_frame, m_databases[kDbDiodes].selected,
                                           [](const CRecordStore& s, int i) { return s.GetDiodRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(1), 100, DescribeDiodType(*this, *r));
-    if (r->Slot(2) == "OB") {
+    DrawPageHead(dc, r->Name(), &r->Slot(DiodeRecord::kAnalogue), 100, DescribeDiodType(*this, *r));
+    if (r->Slot(DiodeRecord::kKind) == "OB") {
         DrawImageAt(GrafPicture("Dan_Diod.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 180, kDiodObRow);
-    } else if (r->Slot(2) == "IZ") {
+    } else if (r->Slot(DiodeRecord::kKind) == "IZ") {
         DrawImageAt(GrafPicture("Dan_Diod_Iz.gif"), dc, 10, 70, platform::SRCAND);
-        if (r->Slot(35) == "мкс") DrawBitmapAt(Bitmap(263), dc, 67, 245);
+        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс") DrawBitmapAt(Bitmap(263), dc, 67, 245);
         WriteText(dc, 15, 198, DescribeLedColour(*this, *r));
         WriteRow(dc, *r, 198, kDiodIzRow1);
         WriteRow(dc, *r, 365, kDiodIzRow2);
@@ -383,7 +483,7 @@ void CRalvikView::DrawStabTable(CDC& dc, CDC*, int, int, int) {
     const ZenerRecord* r = SelectedRecord(m_frame, m_databases[kDbZeners].selected,
                                           [](const CRecordStore& s, int i) { return s.GetStabRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(1), 200, DescribeStabType(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(ZenerRecord::kAnalogue), 200, DescribeStabType(*this, *r));
     DrawImageAt(GrafPicture("Dan_Stab.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 180, kStabRow);
 }
@@ -404,9 +504,9 @@ void CRalvikView::DrawStabilizTable(CDC& dc, CDC*, int, int, int) {
     const RegulatorRecord* r = SelectedRecord(m_frame, m_databases[kDbRegulators].selected,
                                               [](const CRecordStore& s, int i) { return s.GetStabilizRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(13), 280, DescribeStabilizType(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(RegulatorRecord::kAnalogue), 280, DescribeStabilizType(*this, *r));
     DrawImageAt(GrafPicture("Dan_Stabiliz.gif"), dc, 10, 70, platform::SRCAND);
-    if (r->Slot(12) == "мА") DrawBitmapAt(Bitmap(252), dc, 190, 70);
+    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА") DrawBitmapAt(Bitmap(252), dc, 190, 70);
     WriteRow(dc, *r, 150, kStabilizRow);
 }
 
@@ -418,19 +518,19 @@ void CRalvikView::DrawPereklTable(CDC& dc, CDC*, int h, int, int) {
     const SwitchRecord* r = SelectedRecord(m_frame, m_databases[kDbSwitches].selected,
                                            [](const CRecordStore& s, int i) { return s.GetPereklRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(3), 240, PereklKindName(*this, *r));
-    if (r->Slot(4) == "DIP") {
+    DrawPageHead(dc, r->Name(), &r->Slot(SwitchRecord::kAnalogue), 240, PereklKindName(*this, *r));
+    if (r->Slot(SwitchRecord::kKind) == "DIP") {
         DrawImageAt(GrafPicture("Dan_Perekl_Dip.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 225, kDipRow);
         dc.TextOut(10, 280, DescribePereklContacts(*this, *r));
         dc.TextOut(10, 280 + 2 * h, DescribePereklBody(*this, *r));
         dc.TextOut(10, 280 + 4 * h, DescribePereklSlider(*this, *r));
-    } else if (r->Slot(4) == "KLAV") {
+    } else if (r->Slot(SwitchRecord::kKind) == "KLAV") {
         DrawImageAt(GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 225, kKlavRow);
-        dc.TextOut(10, 280, "Цвет корпуса - " + PereklColourName(r->Slot(25)));
-        dc.TextOut(10, 280 + 2 * h, "Цвет клавиши - " + PereklColourName(r->Slot(26)));
-        if (r->Slot(19) == "Да") dc.TextOut(10, 280 + 4 * h, "Цвет подцветки - " + PereklColourName(r->Slot(27)));
+        dc.TextOut(10, 280, "Цвет корпуса - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 8)));
+        dc.TextOut(10, 280 + 2 * h, "Цвет клавиши - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 9)));
+        if (r->Slot(SwitchRecord::kKlavFirst + 2) == "Да") dc.TextOut(10, 280 + 4 * h, "Цвет подцветки - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 10)));
     }
 }
 
@@ -439,15 +539,15 @@ void CRalvikView::DrawFotoAlemTable(CDC& dc, CDC*, int, int, int) {
     const PhotoElementRecord* r = SelectedRecord(m_frame, m_databases[kDbPhotoElements].selected,
                                                  [](const CRecordStore& s, int i) { return s.GetFotoAlemRecord(i); });
     if (!r) return NotFound(dc);
-    const std::string& kind = r->Slot(3);
+    const std::string& kind = r->Slot(PhotoElementRecord::kKind);
     // Any other kind keeps the caption text as the page last built it.
     if (kind == "F_D") m_captionText = "Фотодиод";
     if (kind == "F_T") m_captionText = "Фототранзистор";
-    DrawPageHead(dc, r->Name(), &r->Slot(1), 180, m_captionText);
+    DrawPageHead(dc, r->Name(), &r->Slot(PhotoElementRecord::kAnalogue), 180, m_captionText);
     if (kind != "F_D" && kind != "F_T") return;
     DrawImageAt(GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70, platform::SRCAND);
-    if (r->Slot(4) == "B") dc.TextOut(20, 155, "Черная");
-    if (r->Slot(4) == "P") dc.TextOut(20, 155, "Прозрачная");
+    if (r->Slot(PhotoElementRecord::kHousing) == "B") dc.TextOut(20, 155, "Черная");
+    if (r->Slot(PhotoElementRecord::kHousing) == "P") dc.TextOut(20, 155, "Прозрачная");
     if (kind == "F_D")
         WriteRow(dc, *r, 155, kFotoDiodRow);
     else
@@ -459,13 +559,13 @@ void CRalvikView::DrawDergPredTable(CDC& dc, CDC*, int h, int, int) {
     const FuseHolderRecord* r = SelectedRecord(m_frame, m_databases[kDbFuseHolders].selected,
                                                [](const CRecordStore& s, int i) { return s.GetDergPredRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(1), 180, DescribeDergPredType(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(FuseHolderRecord::kAnalogue), 180, DescribeDergPredType(*this, *r));
     DrawImageAt(GrafPicture("Dan_DergPred.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 130, kDergPredRow);
     if (r->diameterFlag != 0) DrawImageAt(Bitmap(272), dc, 145, 127, platform::SRCAND);
     dc.TextOut(10, 195, DescribeDergPredMaterial(*this, *r));
     dc.TextOut(10, 195 + 2 * h, DescribeDergPredContact(*this, *r));
-    dc.TextOut(10, 195 + 4 * h, "Дополнительно - " + (r->Slot(10).empty() ? std::string("Значение не задано") : r->Slot(10)));
+    dc.TextOut(10, 195 + 4 * h, "Дополнительно - " + (r->Slot(FuseHolderRecord::kExtra).empty() ? std::string("Значение не задано") : r->Slot(FuseHolderRecord::kExtra)));
 }
 
 void CRalvikView::DrawOptpTable(CDC& dc, CDC*, int, int, int) {
@@ -473,8 +573,8 @@ void CRalvikView::DrawOptpTable(CDC& dc, CDC*, int, int, int) {
     const OptocouplerRecord* r = SelectedRecord(m_frame, m_databases[kDbOptocouplers].selected,
                                                 [](const CRecordStore& s, int i) { return s.GetOptpRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(4), 100, DescribeOptpType(*this, *r));
-    const std::string& kind = r->Slot(1);
+    DrawPageHead(dc, r->Name(), &r->Slot(OptocouplerRecord::kAnalogue), 100, DescribeOptpType(*this, *r));
+    const std::string& kind = r->Slot(OptocouplerRecord::kKind);
     if (kind == "DI") {
         DrawImageAt(GrafPicture("Dan_OPTP_DIOD.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 200, kOptpDiodRow);

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "canvas.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +9,9 @@
 
 namespace capcodepics {
 namespace {
+
+using toolkit::Sans;
+using toolkit::WhiteImage;
 
 constexpr int kCellW = 72;
 constexpr int kCellH = 19;
@@ -16,20 +21,6 @@ const QColor kInk(0, 0, 0);
 const QColor kNote(90, 90, 90);
 // A key without a character: grey, so the user sees before clicking that the key is refused.
 const QColor kNoKey(224, 224, 224);
-
-QFont Sans(int pixelSize, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-QImage White(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
 
 void HLine(QPainter& p, int x0, int x1, int y) { p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), kInk); }
 void VLine(QPainter& p, int x, int y0, int y1) { p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), kInk); }
@@ -70,7 +61,7 @@ struct Span {
     QString heading;
 };
 QImage Keypad(int columns, const std::vector<Span>& spans) {
-    QImage img = White(kCellW * columns + 1, kHeader + kCellH * 10 + 1);
+    QImage img = WhiteImage(kCellW * columns + 1, kHeader + kCellH * 10 + 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const int right = kCellW * columns;
@@ -203,7 +194,7 @@ const QColor kDipYellow(238, 196, 84);
 // kond_code_30.gif, 66 x 110, drawn at (10, 300): the code field (picture x 10..54, y 10..34)
 // lies in the light middle of the drop, where black digits read well.
 QImage CapCodeBody() {
-    QImage img = White(66, 110);
+    QImage img = WhiteImage(66, 110);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     Lead(p, 18.5, 40, 110, 3);
@@ -214,7 +205,7 @@ QImage CapCodeBody() {
 
 // A small dipped capacitor and a disc capacitor with their codes, for the variant grid.
 QImage CapCodeStrip() {
-    QImage img = White(130, 72);
+    QImage img = WhiteImage(130, 72);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -261,7 +252,7 @@ const QColor kTantalum(28, 28, 30);  // black moulded case
 // SMD_2_1.gif, 100 x 50, at (10, 340): a ceramic chip; its top takes the two characters at
 // picture x 32..65, y 13..37.
 QImage CeramicChip() {
-    QImage img = White(100, 50);
+    QImage img = WhiteImage(100, 50);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     Terminal(p, QRectF(0.5, 4.5, 22, 41));
@@ -276,7 +267,7 @@ QImage CeramicChip() {
 // SMD_3_1.gif, 140 x 50, at (10, 340): a moulded tantalum chip with the anode bar at its left
 // end; its top takes three or four characters at picture x 33..104, y 13..37.
 QImage TantalumChip() {
-    QImage img = White(140, 50);
+    QImage img = WhiteImage(140, 50);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     Terminal(p, QRectF(0.5, 13.5, 16, 23));
@@ -295,7 +286,7 @@ QImage TantalumChip() {
 
 // A chip of the variant grid with a sample code on it.
 QImage ChipStrip(bool tantalum, const QString& code) {
-    QImage img = White(130, 72);
+    QImage img = WhiteImage(130, 72);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "bmp.h"
 #include "coilpictures.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     const auto save = [&](int id, const QImage& image) {
         const QString path = QDir(res).filePath(QStringLiteral("%1.bmp").arg(id));
-        if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+        if (!toolkit::SaveBmp(image.convertToFormat(QImage::Format_RGB888), path)) {
             std::fprintf(stderr, "coilpics: cannot write %s\n", qPrintable(path));
             ++failures;
         }

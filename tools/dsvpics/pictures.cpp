@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "canvas.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +12,9 @@
 #include "marking/bandcolours.h"
 
 namespace dsvpics {
+
+using toolkit::Sans;
+using toolkit::WhiteImage;
 
 namespace {
 
@@ -27,21 +32,7 @@ constexpr std::array<QRgb, 12> kRez = [] {
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kGrid = qRgb(0, 0, 0);
 
-QFont Sans(int pixelSize, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
 QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.c_str()); }
-
-QImage White(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(kWhite);
-    return img;
-}
 
 // --- reference tables ---------------------------------------------------------------------------
 // A table of `rows` rows of 19 pixels below a head of `head` pixels. Column edges in picture
@@ -62,7 +53,7 @@ struct TableSpec {
 QImage Table(const TableSpec& t) {
     const int width = 180 + 72 * t.marks + 1;
     const int height = t.head + 19 * t.rows + 1;
-    QImage img = White(width, height);
+    QImage img = WhiteImage(width, height);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -235,7 +226,7 @@ void FixedRing(QPainter& p, const QRectF& r, const QColor& c) {
 }
 
 QImage Canvas(int w, int h) {
-    QImage img = White(w, h);
+    QImage img = WhiteImage(w, h);
     return img;
 }
 
@@ -388,7 +379,7 @@ struct Mini {
 };
 
 QImage Strip(const std::vector<Mini>& cells) {
-    QImage img = White(130, 72 * static_cast<int>(cells.size()));
+    QImage img = WhiteImage(130, 72 * static_cast<int>(cells.size()));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -443,7 +434,7 @@ std::vector<Output> VariantStrips() {
                    Strip({{Lacquer::Glass, 50, 18, {}, true, red}, {Lacquer::Glass, 62, 24, {}, true, green}}), keep});
     // Two-mark varicaps: the plastic KT-26 body with the red band and a dot on its top.
     {
-        QImage img = White(130, 72);
+        QImage img = WhiteImage(130, 72);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <cstdio>
 
+#include "bmp.h"
+
 namespace {
 
 // Rows of a small picture: one character per pixel, looked up in a palette.
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     const auto save = [&](int id, const QImage& image) {
         const QString path = QDir(res).filePath(QStringLiteral("%1.bmp").arg(id));
-        if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+        if (!toolkit::SaveBmp(image.convertToFormat(QImage::Format_RGB888), path)) {
             std::fprintf(stderr, "hbbarpics: cannot write %s\n", qPrintable(path));
             ++failures;
         }

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <cstdio>
 
+#include "bmp.h"
+
 namespace {
 
 QImage White(int w, int h) {
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
     for (const auto& [id, image] : pictures) {
         const QString path = QDir(res).filePath(QStringLiteral("%1.bmp").arg(id));
         // 24 bits per pixel, as the dialogs' header bitmaps are.
-        if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+        if (!toolkit::SaveBmp(image.convertToFormat(QImage::Format_RGB888), path)) {
             std::fprintf(stderr, "hbmergepics: cannot write %s\n", qPrintable(path));
             ++failures;
         }

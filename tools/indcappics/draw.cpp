@@ -11,20 +11,6 @@ QColor RezColour(int cell) {
     return QColor(c.r, c.g, c.b);
 }
 
-QFont Sans(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-QImage WhiteImage(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
 namespace {
 QColor Scale(const QColor& c, double f) {
     auto ch = [f](int v) {

@@ -11,14 +11,15 @@
 #include <functional>
 #include <vector>
 
+#include "canvas.h"
+
 namespace indcap {
+using toolkit::Sans;
+using toolkit::WhiteImage;
 
 // Palette colours of the band screens (silver .. white), as the screens paint them.
 QColor RezColour(int cell);
 enum Colour { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
-
-QFont Sans(int pixelSize, bool bold = false);
-QImage WhiteImage(int w, int h);
 
 struct Lacquer {
     QColor base;

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <cstdio>
 
+#include "bmp.h"
+
 namespace {
 
 const QColor kTransparent(255, 255, 255);
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     const auto save = [&](int id, const QImage& image) {
         const QString path = res.filePath(QStringLiteral("%1.bmp").arg(id));
-        if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+        if (!toolkit::SaveBmp(image.convertToFormat(QImage::Format_RGB888), path)) {
             std::fprintf(stderr, "maticons: cannot write %s\n", qPrintable(path));
             ++failures;
         }

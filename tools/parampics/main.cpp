@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "bmp.h"
+
 namespace {
 
 QImage White(int w, int h) {
@@ -305,7 +307,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& [id, draw] : pictures) {
         const QString path = QDir(res).filePath(QStringLiteral("%1.bmp").arg(id));
-        if (!draw().save(path, "BMP")) {
+        if (!toolkit::SaveBmp(draw(), path)) {
             std::fprintf(stderr, "parampics: cannot write %s\n", qPrintable(path));
             ++failures;
         }

@@ -8,14 +8,6 @@
 
 namespace rpics {
 
-QFont Sans(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
 QString ShortTolerance(const QString& text) {
     if (text == QLatin1String("-") || text.isEmpty()) return QString();
     QString s = text;

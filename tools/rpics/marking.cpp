@@ -40,12 +40,6 @@ BodyStyle NsBody() { return {QColor(220, 188, 138), QColor(92, 66, 36)}; }
 
 namespace {
 
-QImage WhiteImage(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
 QImage CappedResistor(const BodyStyle& style) {
     QImage img = WhiteImage(kCappedWidth, kCappedHeight);
     QPainter p(&img);

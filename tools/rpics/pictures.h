@@ -11,7 +11,11 @@
 #include <QStringList>
 #include <vector>
 
+#include "canvas.h"
+
 namespace rpics {
+using toolkit::Sans;
+using toolkit::WhiteImage;
 
 // The code tables shown in the table and keypad pictures (data/rpics/code_tables.json).
 struct BandRow {
@@ -51,8 +55,6 @@ std::vector<Output> TablePictures(const CodeTables& tables);
 std::vector<Output> VariantStrips();
 Output ReverseDialogHeader();
 
-// Liberation Sans (the metric twin of Arial) at a pixel size.
-QFont Sans(int pixelSize, bool bold = false);
 // "(+/-0.5%)" -> "±0.5%", "(+/- 0.001 %)" -> "±0.001%", "(+/-50 ppm/*C)" -> "±50"; "-" -> "".
 QString ShortTolerance(const QString& text);
 QString ShortTcr(const QString& text);

@@ -35,12 +35,6 @@ void Left(QPainter& p, const QRect& r, int pad, const QString& text, const QFont
     p.drawText(r.adjusted(1 + pad, 1, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-QImage White(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
 // A cell value, or a grey dash where the colour has no meaning in that role.
 void Value(QPainter& p, const QRect& r, const QString& text) {
     if (text.isEmpty())
@@ -55,7 +49,7 @@ void Value(QPainter& p, const QRect& r, const QString& text) {
 // Rows: header 0..59 with the value columns' headings from 25 (canvas 75; the group heading
 // above them is never shaded), twelve colour rows of 19 from 59 (canvas 109).
 QImage ResistorTable(const CodeTables& t) {
-    QImage img = White(613, 288);
+    QImage img = WhiteImage(613, 288);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const int head = 59;
@@ -103,7 +97,7 @@ QImage ResistorTable(const CodeTables& t) {
 // its grid: column k from x 72k, cells from y 34.
 QImage KeypadFrame(int columns, int rows, const QStringList& headings) {
     const int header = 34;
-    QImage img = White(kCellW * columns + 1, header + kCellH * rows + 1);
+    QImage img = WhiteImage(kCellW * columns + 1, header + kCellH * rows + 1);
     QPainter p(&img);
     HLine(p, 0, kCellW * columns, 0);
     for (int r = 0; r <= rows; ++r) HLine(p, 0, kCellW * columns, header + kCellH * r);
@@ -176,7 +170,7 @@ QImage ChipKeypad(bool philips) {
 // DOP_CHIP_B.gif, 73 x 191, copied over the third keypad column at canvas (154, 84): ten cells,
 // the eight multiplier letters of the in-house code with their factors, two empty cells.
 QImage InHouseLetters(const CodeTables& t) {
-    QImage img = White(kCellW + 1, kCellH * 10 + 1);
+    QImage img = WhiteImage(kCellW + 1, kCellH * 10 + 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int r = 0; r <= 10; ++r) HLine(p, 0, kCellW, kCellH * r);

@@ -17,7 +17,7 @@ const QColor kRim(15, 15, 15);
 // kBodyFace from x 8 to 86 (the code symbol lands at 15..46, 36..67); the flat top, a half
 // ellipse from y 4 to the front edge at y 28, takes the second dot of two (30..61, 10..21).
 QImage Kt26() {
-    QImage img = White(96, 200);
+    QImage img = WhiteImage(96, 200);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (double x : {25.0, 47.0, 69.0}) Lead(p, x, 120, 199, 4);
@@ -55,7 +55,7 @@ QImage Kt26() {
 // KT-27 (TO-126), 110 x 230, painted at (590, 50) for series 81x: the labels go on y 97..124
 // from x 15 to 90; the mounting hole sits above them.
 QImage Kt27() {
-    QImage img = White(110, 230);
+    QImage img = WhiteImage(110, 230);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (double x : {30.0, 55.0, 80.0}) {
@@ -118,7 +118,7 @@ void Kt13(QPainter& p, const QColor& body, bool kt361) {
 }
 
 QImage Kt13Picture(bool kt361) {
-    QImage img = White(100, 160);
+    QImage img = WhiteImage(100, 160);
     QPainter p(&img);
     Kt13(p, kt361 ? QColor(236, 160, 40) : QColor(238, 196, 52), kt361);
     return img;
@@ -127,7 +127,7 @@ QImage Kt13Picture(bool kt361) {
 // Vid_Tranz_3X.gif: two cells of 130 x 72, KT315 (body variant 0) and KT361 (1), each the
 // body drawn small with a sample letter where the screen puts it, and the type's name.
 QImage Series3xStrip() {
-    QImage img = White(130, 144);
+    QImage img = WhiteImage(130, 144);
     QPainter p(&img);
     for (int i = 0; i < 2; ++i) {
         const bool kt361 = i == 1;
@@ -151,7 +151,7 @@ QImage Series3xStrip() {
 // SOD-80 (MiniMELF), 140 x 32, painted at (10, 340): the glass body spans x 30..110, rows 0..30,
 // with metal caps at both ends; the screen paints the cathode band over x 40..49.
 QImage Sod80() {
-    QImage img = White(140, 32);
+    QImage img = WhiteImage(140, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient glass(0, 0, 0, 31);

@@ -13,7 +13,11 @@
 #include <QString>
 #include <vector>
 
+#include "canvas.h"
+
 namespace tranzpics {
+using toolkit::Sans;
+using toolkit::WhiteImage;
 
 // One file of the data folder.
 struct Output {
@@ -28,9 +32,6 @@ std::vector<Output> TablePictures();     // Tabl_Tranz_*, SOD_80_1.bmp
 std::vector<Output> SamplePictures();    // NS_Color_T, NS_Code_T, Smeshan_T, dsod_123
 
 // --- shared drawing -----------------------------------------------------------------------------
-// Liberation Sans (the metric twin of Arial) at a pixel size.
-QFont Sans(int pixelSize, bool bold = false);
-QImage White(int w, int h);
 QString Q(const std::string& utf8);
 
 // The flat colour of the front face of the dark plastic bodies. The code symbols of resource 221

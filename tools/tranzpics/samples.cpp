@@ -25,7 +25,7 @@ using M = Mark;
 
 QImage Grid(const std::vector<Sample>& samples, int columns, int cellW, int cellH) {
     const int rows = (static_cast<int>(samples.size()) + columns - 1) / columns;
-    QImage img = White(columns * cellW, rows * cellH);
+    QImage img = WhiteImage(columns * cellW, rows * cellH);
     QPainter p(&img);
     for (int c = 1; c < columns; ++c) p.fillRect(QRect(c * cellW, 0, 1, rows * cellH), kSeparator);
     for (int r = 1; r < rows; ++r) p.fillRect(QRect(0, r * cellH, columns * cellW, 1), kSeparator);
@@ -139,7 +139,7 @@ void Sod123(QPainter& p, const std::vector<QColor>& bands) {
 QImage Sod123Grid() {
     const std::vector<std::vector<QColor>> cells = {
         {kWhite, kGreen}, {kWhite, kYellow}, {kBlue}, {kGreen}, {kYellow}, {}};
-    QImage img = White(3 * 109, 2 * 83);
+    QImage img = WhiteImage(3 * 109, 2 * 83);
     QPainter p(&img);
     p.fillRect(QRect(109, 0, 1, 166), kSeparator);
     p.fillRect(QRect(218, 0, 1, 166), kSeparator);

@@ -42,7 +42,7 @@ using CellText = std::function<QString(int column, int row)>;
 // A list table: `heads.size()` columns of 72 pixels and `rows` rows under a head of 34 pixels.
 QImage ListTable(const QStringList& heads, int rows, const CellText& text, int px = 12) {
     const int cols = static_cast<int>(heads.size());
-    QImage img = White(kCellW * cols + 1, kHead + kCellH * rows + 1);
+    QImage img = WhiteImage(kCellW * cols + 1, kHead + kCellH * rows + 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const int right = kCellW * cols, bottom = kHead + kCellH * rows;
@@ -81,7 +81,7 @@ QImage DotTable(const QStringList& names, const QRgb* colours, const QStringList
     const int rows = static_cast<int>(names.size());
     const int cols = static_cast<int>(heads.size());
     const int right = 180 + kCellW * cols, bottom = kHead + kCellH * rows;
-    QImage img = White(right + 1, bottom + 1);
+    QImage img = WhiteImage(right + 1, bottom + 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int r = 0; r < rows; ++r) p.fillRect(QRect(109, kHead + 1 + kCellH * r, kCellW - 1, kCellH - 1), QColor(colours[r]));
@@ -108,7 +108,7 @@ QImage DotTable(const QStringList& names, const QRgb* colours, const QStringList
 // type lists 180..612.
 QImage Sod80Table(const ralvik::CCodeTables& codes) {
     const int head = 59, right = 612, bottom = head + kCellH * 6;
-    QImage img = White(right + 1, bottom + 1);
+    QImage img = WhiteImage(right + 1, bottom + 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int r = 0; r < 6; ++r) p.fillRect(QRect(109, head + 1 + kCellH * r, kCellW - 1, kCellH - 1), QColor(kSod[r]));

@@ -1,5 +1,7 @@
 #include "gifwriter.h"
 
+#include "bmp.h"
+
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -234,14 +236,8 @@ bool WritePictureFile(const QString& root, const QString& folder, const QString&
         return true;
     }
     // BMP: 24 bits per pixel, as the resource bitmaps are.
-    const QString temp = path + QStringLiteral(".part.bmp");
-    if (!image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP")) {
-        std::fprintf(stderr, "%s: cannot write %s\n", tool, qPrintable(temp));
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
-        std::fprintf(stderr, "%s: cannot rename %s\n", tool, qPrintable(temp));
+    if (!toolkit::SaveBmp(image.convertToFormat(QImage::Format_RGB888), path)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", tool, qPrintable(path));
         return false;
     }
     return true;
