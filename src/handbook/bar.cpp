@@ -173,34 +173,6 @@ void BarList::Clear() {
     Changed();
 }
 
-int BarList::Add(const std::string& text) {
-    std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(Count()) + 1);
-    // Kept in row order, so that an equal entry goes after those already there.
-    if (m_names)
-        for (std::size_t r = 0; r < m_names->size(); ++r) entries.push_back(m_names->Name(r));
-    entries.push_back(text);
-    const int selectedRow = m_selected >= 0 ? RowOf(m_selected) : -1;
-    auto names = std::make_shared<const NameList>(std::move(entries));
-    auto rows = std::make_shared<std::vector<std::uint32_t>>();
-    if (m_sorted) {
-        *rows = names->Sorted();
-    } else {
-        rows->resize(names->size());
-        for (std::size_t r = 0; r < rows->size(); ++r) (*rows)[r] = static_cast<std::uint32_t>(r);
-    }
-    m_names = std::move(names);
-    m_rows = std::move(rows);
-    Changed();
-    int position = -1;
-    const auto added = static_cast<std::uint32_t>(m_names->size() - 1);
-    for (int p = 0; p < Count(); ++p) {
-        if ((*m_rows)[static_cast<std::size_t>(p)] == added) position = p;
-        if (selectedRow >= 0 && RowOf(p) == selectedRow) m_selected = p;
-    }
-    return position;
-}
-
 void BarList::Assign(std::vector<std::string> entries) {
     auto names = std::make_shared<const NameList>(std::move(entries));
     std::vector<std::uint32_t> rows;

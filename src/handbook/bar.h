@@ -39,7 +39,7 @@ struct SupplyPinEntry {
 // The entries are rows of a NameList shown in a given order: a sorted list shows them in the
 // list control's case-insensitive order, equal entries in the order they were added. Big lists
 // (the elements) are given at once as rows of the category's names (Show); the short ones are
-// built entry by entry (Add) or all at once (Assign). The list shares the names it shows, so its
+// given as their texts (Assign). Nothing is ever inserted entry by entry. The list shares the names it shows, so its
 // entries stay valid whatever happens to the record store.
 class BarList {
 public:
@@ -88,7 +88,6 @@ public:
 
     explicit BarList(bool sorted) : m_sorted(sorted) {}
     void Clear();
-    int Add(const std::string& text);
     // All entries at once; a sorted list sorts them. When they are the entries already shown the
     // list stays as it is (Revision() unchanged), selection included.
     void Assign(std::vector<std::string> entries);
