@@ -334,11 +334,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const std::string name = r.benchmark_name();
+            const std::string name = Plain(r.benchmark_name());
             // Seconds per iteration, whatever unit the run reports in.
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "median") m_times[r.run_name.str()] = seconds;
+                if (r.aggregate_name == "median") m_times[Plain(r.run_name.str())] = seconds;
             } else if (!m_times.count(name) || r.repetitions <= 1) {
                 m_times[name] = seconds;
             }
@@ -379,6 +379,13 @@ public:
     }
 
 private:
+    // The name without the fixed iteration count ("/iterations:200").
+    static std::string Plain(std::string name) {
+        const auto at = name.find("/iterations:");
+        if (at == std::string::npos) return name;
+        const auto end = name.find('/', at + 1);
+        return name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
     std::map<std::string, double> m_times;
 };
 

@@ -278,8 +278,12 @@ const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
         default: break;
         }
     }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].empty()) groups[i] |= CategoryNames::kEmptyName;
     kept.names = std::make_shared<const NameList>(std::move(names));
-    kept.groups = std::move(groups);
+    const std::vector<std::uint32_t>& sorted = kept.names->Sorted();
+    kept.sortedGroups.resize(sorted.size());
+    for (std::size_t p = 0; p < sorted.size(); ++p) kept.sortedGroups[p] = groups[sorted[p]];
     kept.revision = m_records.Revision();
     kept.built = true;
     return kept;
@@ -315,8 +319,9 @@ void HandbookBar::ShowElements(const SubgroupChoice& choice, const std::string& 
         const auto count = static_cast<std::uint32_t>(std::max(0, m_categoryCount));
         for (std::size_t p = first; p < end; ++p) {
             const std::uint32_t row = sorted[p];
-            if (row >= count || names.Name(row).empty()) continue;
-            if (!choice.all && (category.groups[row] & choice.rows) == 0) continue;
+            const std::uint64_t in = category.sortedGroups[p];
+            if (row >= count || (in & CategoryNames::kEmptyName)) continue;
+            if (!choice.all && (in & choice.rows) == 0) continue;
             rows->push_back(row);
         }
         last = {category.revision, m_category, m_categoryCount, choice, foldedPrefix, category.names, std::move(rows)};

@@ -177,14 +177,16 @@ private:
     void SetMarkFrom(const std::string& text);
     void Search();
 
-    // The names of a category and, per record, a bit for each subgroup row of the category that
-    // the record belongs to (rows in the order of the subgroup list). Built from the store when
-    // first needed after a change of the store.
+    // The names of a category and, in the names' sorted order, a bit for each subgroup row of
+    // the category that the record belongs to (rows in the order of the subgroup list) and one
+    // for an empty name, so that a walk over the sorted names reads memory in order. Built from
+    // the store when first needed after a change of the store.
     struct CategoryNames {
+        static constexpr std::uint64_t kEmptyName = std::uint64_t{1} << 63;
         bool built = false;
         std::uint64_t revision = 0;
         std::shared_ptr<const NameList> names;
-        std::vector<std::uint64_t> groups;
+        std::vector<std::uint64_t> sortedGroups;
     };
     const CategoryNames& NamesOf(int category) const;
     // Which records the subgroup text lets through: all, or those of the rows named so.
