@@ -159,6 +159,30 @@ int RecordCountOf(const CRecordStore& s, int category) {
     }
 }
 
+// The records of a category that the store actually holds (a count read from a file may say
+// more).
+int HeldCountOf(const CRecordStore& s, int category) {
+    auto held = [](const auto& db) {
+        return static_cast<int>(std::min<std::size_t>(db.count < 0 ? 0 : static_cast<std::size_t>(db.count), db.records.size()));
+    };
+    switch (category) {
+    case 2: return held(s.Tranz());
+    case 3: return held(s.Diod());
+    case 4: return held(s.Stab());
+    case 5: return held(s.Var());
+    case 8: return held(s.Stabiliz());
+    case 10: return held(s.Korpus());
+    case 11: return held(s.DergPred());
+    case 12: return held(s.Optp());
+    case 13: return held(s.FotoAlem());
+    case 14: return held(s.Ms());
+    case 15: return held(s.Pin());
+    case 16: return held(s.Perekl());
+    case 17: return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(0, s.GetIndexCount())), s.Index().size()));
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 // --- BarList ---------------------------------------------------------------------------------
@@ -224,8 +248,8 @@ const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
     if (category < 0 || category >= static_cast<int>(std::size(m_categoryNames))) return none;
     CategoryNames& kept = m_categoryNames[category];
     if (kept.built && kept.revision == m_records.Revision()) return kept;
-    // Every record the store holds: a count beyond them reads empty names.
-    const int n = std::max(0, RecordCountOf(m_records, category));
+    // Every record the store holds; the ones a larger count names read as empty names.
+    const int n = HeldCountOf(m_records, category);
     std::vector<std::string> names(static_cast<std::size_t>(n));
     std::vector<std::uint64_t> groups(static_cast<std::size_t>(n), 0);
     if (category == 17) {
