@@ -334,11 +334,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const std::string name = r.benchmark_name();
+            const std::string name = Plain(r.benchmark_name());
             // Seconds per iteration, whatever unit the run reports in.
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "median") m_times[r.run_name.str()] = seconds;
+                if (r.aggregate_name == "median") m_times[Plain(r.run_name.str())] = seconds;
             } else if (!m_times.count(name) || r.repetitions <= 1) {
                 m_times[name] = seconds;
             }
@@ -379,6 +379,13 @@ public:
     }
 
 private:
+    // The name without the fixed iteration count ("/iterations:200").
+    static std::string Plain(std::string name) {
+        const auto at = name.find("/iterations:");
+        if (at == std::string::npos) return name;
+        const auto end = name.find('/', at + 1);
+        return name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
     std::map<std::string, double> m_times;
 };
 
@@ -386,17 +393,24 @@ void Sizes(benchmark::internal::Benchmark* b) {
     for (int n : {10000, 100000, 1000000}) b->Arg(n);
 }
 
+// A keystroke or a category change is undone outside the timing before the next one; a fixed
+// count keeps the untimed part from running for minutes.
+void UndoneSteps(benchmark::internal::Benchmark* b) {
+    Sizes(b);
+    b->Iterations(200);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_PrefixScan, K, std::string("K"))->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PrefixScan, 2SC12, std::string("2SC12"))->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PrefixScan, all, std::string())->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Keystroke, K_logic, std::string("K"), false)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Keystroke, K_with_list, std::string("K"), true)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Keystroke, 2SC12_logic, std::string("2SC12"), false)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Keystroke, 2SC12_with_list, std::string("2SC12"), true)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CategoryChange, logic, false)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CategoryChange, with_list, true)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, K_logic, std::string("K"), false)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, K_with_list, std::string("K"), true)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, 2SC12_logic, std::string("2SC12"), false)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, 2SC12_with_list, std::string("2SC12"), true)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CategoryChange, logic, false)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CategoryChange, with_list, true)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartPageMouseMove)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Start)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Apply(Sizes)->Unit(benchmark::kMicrosecond);

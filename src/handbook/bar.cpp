@@ -159,6 +159,30 @@ int RecordCountOf(const CRecordStore& s, int category) {
     }
 }
 
+// The records of a category that the store actually holds (a count read from a file may say
+// more).
+int HeldCountOf(const CRecordStore& s, int category) {
+    auto held = [](const auto& db) {
+        return static_cast<int>(std::min<std::size_t>(db.count < 0 ? 0 : static_cast<std::size_t>(db.count), db.records.size()));
+    };
+    switch (category) {
+    case 2: return held(s.Tranz());
+    case 3: return held(s.Diod());
+    case 4: return held(s.Stab());
+    case 5: return held(s.Var());
+    case 8: return held(s.Stabiliz());
+    case 10: return held(s.Korpus());
+    case 11: return held(s.DergPred());
+    case 12: return held(s.Optp());
+    case 13: return held(s.FotoAlem());
+    case 14: return held(s.Ms());
+    case 15: return held(s.Pin());
+    case 16: return held(s.Perekl());
+    case 17: return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(0, s.GetIndexCount())), s.Index().size()));
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 // --- BarList ---------------------------------------------------------------------------------
@@ -171,34 +195,6 @@ void BarList::Clear() {
     m_names.reset();
     m_rows.reset();
     Changed();
-}
-
-int BarList::Add(const std::string& text) {
-    std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(Count()) + 1);
-    // Kept in row order, so that an equal entry goes after those already there.
-    if (m_names)
-        for (std::size_t r = 0; r < m_names->size(); ++r) entries.push_back(m_names->Name(r));
-    entries.push_back(text);
-    const int selectedRow = m_selected >= 0 ? RowOf(m_selected) : -1;
-    auto names = std::make_shared<const NameList>(std::move(entries));
-    auto rows = std::make_shared<std::vector<std::uint32_t>>();
-    if (m_sorted) {
-        *rows = names->Sorted();
-    } else {
-        rows->resize(names->size());
-        for (std::size_t r = 0; r < rows->size(); ++r) (*rows)[r] = static_cast<std::uint32_t>(r);
-    }
-    m_names = std::move(names);
-    m_rows = std::move(rows);
-    Changed();
-    int position = -1;
-    const auto added = static_cast<std::uint32_t>(m_names->size() - 1);
-    for (int p = 0; p < Count(); ++p) {
-        if ((*m_rows)[static_cast<std::size_t>(p)] == added) position = p;
-        if (selectedRow >= 0 && RowOf(p) == selectedRow) m_selected = p;
-    }
-    return position;
 }
 
 void BarList::Assign(std::vector<std::string> entries) {
@@ -252,8 +248,8 @@ const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
     if (category < 0 || category >= static_cast<int>(std::size(m_categoryNames))) return none;
     CategoryNames& kept = m_categoryNames[category];
     if (kept.built && kept.revision == m_records.Revision()) return kept;
-    // Every record the store holds: a count beyond them reads empty names.
-    const int n = std::max(0, RecordCountOf(m_records, category));
+    // Every record the store holds; the ones a larger count names read as empty names.
+    const int n = HeldCountOf(m_records, category);
     std::vector<std::string> names(static_cast<std::size_t>(n));
     std::vector<std::uint64_t> groups(static_cast<std::size_t>(n), 0);
     if (category == 17) {
@@ -306,8 +302,12 @@ const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
         default: break;
         }
     }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].empty()) groups[i] |= CategoryNames::kEmptyName;
     kept.names = std::make_shared<const NameList>(std::move(names));
-    kept.groups = std::move(groups);
+    const std::vector<std::uint32_t>& sorted = kept.names->Sorted();
+    kept.sortedGroups.resize(sorted.size());
+    for (std::size_t p = 0; p < sorted.size(); ++p) kept.sortedGroups[p] = groups[sorted[p]];
     kept.revision = m_records.Revision();
     kept.built = true;
     return kept;
@@ -343,8 +343,9 @@ void HandbookBar::ShowElements(const SubgroupChoice& choice, const std::string& 
         const auto count = static_cast<std::uint32_t>(std::max(0, m_categoryCount));
         for (std::size_t p = first; p < end; ++p) {
             const std::uint32_t row = sorted[p];
-            if (row >= count || names.Name(row).empty()) continue;
-            if (!choice.all && (category.groups[row] & choice.rows) == 0) continue;
+            const std::uint64_t in = category.sortedGroups[p];
+            if (row >= count || (in & CategoryNames::kEmptyName)) continue;
+            if (!choice.all && (in & choice.rows) == 0) continue;
             rows->push_back(row);
         }
         last = {category.revision, m_category, m_categoryCount, choice, foldedPrefix, category.names, std::move(rows)};

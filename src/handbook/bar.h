@@ -39,7 +39,7 @@ struct SupplyPinEntry {
 // The entries are rows of a NameList shown in a given order: a sorted list shows them in the
 // list control's case-insensitive order, equal entries in the order they were added. Big lists
 // (the elements) are given at once as rows of the category's names (Show); the short ones are
-// built entry by entry (Add) or all at once (Assign). The list shares the names it shows, so its
+// given as their texts (Assign). Nothing is ever inserted entry by entry. The list shares the names it shows, so its
 // entries stay valid whatever happens to the record store.
 class BarList {
 public:
@@ -88,7 +88,6 @@ public:
 
     explicit BarList(bool sorted) : m_sorted(sorted) {}
     void Clear();
-    int Add(const std::string& text);
     // All entries at once; a sorted list sorts them. When they are the entries already shown the
     // list stays as it is (Revision() unchanged), selection included.
     void Assign(std::vector<std::string> entries);
@@ -178,14 +177,16 @@ private:
     void SetMarkFrom(const std::string& text);
     void Search();
 
-    // The names of a category and, per record, a bit for each subgroup row of the category that
-    // the record belongs to (rows in the order of the subgroup list). Built from the store when
-    // first needed after a change of the store.
+    // The names of a category and, in the names' sorted order, a bit for each subgroup row of
+    // the category that the record belongs to (rows in the order of the subgroup list) and one
+    // for an empty name, so that a walk over the sorted names reads memory in order. Built from
+    // the store when first needed after a change of the store.
     struct CategoryNames {
+        static constexpr std::uint64_t kEmptyName = std::uint64_t{1} << 63;
         bool built = false;
         std::uint64_t revision = 0;
         std::shared_ptr<const NameList> names;
-        std::vector<std::uint64_t> groups;
+        std::vector<std::uint64_t> sortedGroups;
     };
     const CategoryNames& NamesOf(int category) const;
     // Which records the subgroup text lets through: all, or those of the rows named so.

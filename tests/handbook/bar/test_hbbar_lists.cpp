@@ -135,6 +135,16 @@ TEST_F(BarListsTest, RepaintingTheStartPageKeepsTheListsAndChangesFollowTheStore
     EXPECT_EQ(Entries(bar.elements()), Expected(nullptr));
 }
 
+TEST_F(BarListsTest, ACountBeyondTheRecordsHeldListsWhatIsHeld) {
+    const std::vector<std::string> held = Expected(nullptr);
+    store.Tranz().count = 1000000000;  // as a file could claim
+    bar.FillElementList();
+    EXPECT_EQ(Entries(bar.elements()), held);
+    bar.SetSearchText("кт3");
+    EXPECT_GT(bar.elements().Count(), 0);
+    EXPECT_EQ(store.GetTranzRecord(bar.selectedIndex())->Name(), bar.elements().Items()[0]);
+}
+
 TEST(NameList, OrderAndRangesFollowTheCaseInsensitiveComparison) {
     const std::vector<std::string> names = {"кт315", "КТ315", "", "Kt3", "KT3", "kt", "ЁЖ", "ёж", "Яя", "bc", "\xff\xfe", "кт3"};
     const NameList list(names);
