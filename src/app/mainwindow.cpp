@@ -168,7 +168,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::Close:
             CompleteCreation();
             break;
         case QEvent::Paint:
