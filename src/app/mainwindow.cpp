@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#ifdef RALVIK_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 #include "app/aboutdlg.h"
 #include "app/handbookbar.h"
@@ -61,6 +65,13 @@ std::vector<QIcon> StripIcons(unsigned resourceId, int count) {
 QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&&"); }
 
 }  // namespace
+
+void FlushWindowSystem() {
+#ifdef RALVIK_HAVE_XCB
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+#endif
+}
 
 MainWindow::MainWindow(Creation creation)
     : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
@@ -172,7 +183,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Paint:
             // Runs once this paint has been shown.
-            if (watched == m_viewWidget) QTimer::singleShot(0, this, [this] { CompleteCreation(); });
+            if (watched == m_viewWidget)
+                QTimer::singleShot(0, this, [this] {
+                    FlushWindowSystem();  // the painted picture goes out before the work that follows
+                    CompleteCreation();
+                });
             break;
         default:
             break;
