@@ -100,9 +100,9 @@ MainWindow::MainWindow(Creation creation)
         CompleteCreation();
         return;
     }
-    // Input never reaches a half-created window; the first paint lets the rest follow.
+    // Input never reaches a half-created window; the first paint lets the rest follow (the
+    // application's filter sees every widget's events).
     qApp->installEventFilter(this);
-    m_viewWidget->installEventFilter(this);
 }
 
 void MainWindow::PrepareView() {
@@ -133,7 +133,6 @@ void MainWindow::CompleteCreation() {
     CreateView();
     m_complete = true;
     qApp->removeEventFilter(this);
-    m_viewWidget->removeEventFilter(this);
 
     m_frame->OnCreate(platform::CurrentDirectory());
     CreateBars();
