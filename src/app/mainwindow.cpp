@@ -165,6 +165,7 @@ void MainWindow::CompleteCreation() {
     m_frame->onLayoutChanged = [this] { SyncBars(); };
     SyncBars();
     if (m_activated) UpdateCommandStates();
+    m_view->CompactDeferredPictures();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
