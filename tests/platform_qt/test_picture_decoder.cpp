@@ -160,6 +160,16 @@ TEST(PictureView, SharesTheRowsAndPadsAShortBuffer) {
     EXPECT_EQ(canvas.pixel(2, 2), 0xFFFFFFFFu);  // missing rows draw white
     EXPECT_EQ(canvas.pixel(0, 0), 0xFFFF0000u);
     EXPECT_TRUE(PictureToImage(shortPic).constBits() != nullptr);
+
+    // A size no image can have draws nothing.
+    const Picture huge{"huge", 1 << 30, 1 << 30, {0xFF000000u}};
+    {
+        QtCanvasDC dc(canvas);
+        dc.DrawPicture(huge, 0, 0, SRCCOPY);
+        dc.StretchPicture(huge, CRect(0, 0, 4, 4), CRect(0, 0, 2, 2), SRCAND);
+    }
+    EXPECT_EQ(canvas.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(PictureToImage(huge).isNull());
 }
 
 TEST_F(PictureDecoding, DeferredPicturesKnowTheirSizeAndDecodeOnceOnFirstUse) {

@@ -60,8 +60,10 @@ QImage PictureView(const Picture& pic) {
                       static_cast<qsizetype>(pic.width) * 4, QImage::Format_RGB32);
     // A picture whose buffer is shorter than its size says: what there is, white below it.
     QImage img(pic.width, pic.height, QImage::Format_RGB32);
+    if (img.isNull()) return img;  // larger than an image can be
     img.fill(Qt::white);
-    const std::size_t rows = pic.pixels.size() / static_cast<std::size_t>(pic.width);
+    const std::size_t rows = std::min(pic.pixels.size() / static_cast<std::size_t>(pic.width),
+                                      static_cast<std::size_t>(pic.height));
     for (std::size_t y = 0; y < rows; ++y)
         std::memcpy(img.scanLine(static_cast<int>(y)), &pic.pixels[y * pic.width], static_cast<std::size_t>(pic.width) * 4);
     return img;
