@@ -77,10 +77,72 @@ DeferredPicture::DeferredPicture(PicturePtr decoded) : m_picture(std::move(decod
 const PicturePtr& DeferredPicture::Get() const {
     if (!m_decoded) {
         m_decoded = true;
-        if (Memory().decode) m_picture = Memory().decode(m_name, m_bytes);
+        if (m_packedFrom) {
+            auto bytes = UnpackBits(m_bytes, m_packedFrom);
+            m_bytes = bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+            m_packedFrom = 0;
+        }
+        if (Memory().decode && !m_bytes.empty()) m_picture = Memory().decode(m_name, m_bytes);
         m_bytes = {};
     }
     return m_picture;
+}
+
+std::size_t DeferredPicture::Compact() const {
+    if (!m_decoded && !m_packedFrom && !m_bytes.empty()) {
+        auto packed = PackBits(m_bytes);
+        if (packed.size() <= m_bytes.size() / 4 * 3) {
+            m_packedFrom = m_bytes.size();
+            m_bytes = std::move(packed);
+        }
+    }
+    return m_bytes.size();
+}
+
+std::vector<std::uint8_t> PackBits(const std::vector<std::uint8_t>& in) {
+    std::vector<std::uint8_t> out;
+    out.reserve(in.size() / 4 + 16);
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = 1;
+        while (i + run < n && run < 128 && in[i + run] == in[i]) ++run;
+        if (run >= 2) {
+            out.push_back(static_cast<std::uint8_t>(257 - run));
+            out.push_back(in[i]);
+            i += run;
+            continue;
+        }
+        // Literal bytes up to the next run of two or more (or 128 of them).
+        std::size_t end = i + 1;
+        while (end < n && end - i < 128 && !(end + 1 < n && in[end + 1] == in[end])) ++end;
+        out.push_back(static_cast<std::uint8_t>(end - i - 1));
+        out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i), in.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+    }
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> UnpackBits(const std::vector<std::uint8_t>& packed, std::size_t size) {
+    std::vector<std::uint8_t> out;
+    out.reserve(size);
+    std::size_t i = 0;
+    while (i < packed.size()) {
+        const std::uint8_t header = packed[i++];
+        if (header < 128) {
+            const std::size_t count = header + 1u;
+            if (packed.size() - i < count || size - out.size() < count) return std::nullopt;
+            out.insert(out.end(), packed.begin() + static_cast<std::ptrdiff_t>(i),
+                       packed.begin() + static_cast<std::ptrdiff_t>(i + count));
+            i += count;
+        } else if (header > 128) {
+            const std::size_t count = 257u - header;
+            if (i >= packed.size() || size - out.size() < count) return std::nullopt;
+            out.insert(out.end(), count, packed[i++]);
+        }
+    }
+    if (out.size() != size) return std::nullopt;
+    return out;
 }
 
 DeferredPicturePtr ReadDeferredPicture(const std::string& folder, const std::string& name) {

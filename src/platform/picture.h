@@ -55,18 +55,27 @@ public:
     // the bytes do not decode.
     const PicturePtr& Get() const;
     bool IsDecoded() const { return m_decoded; }
+    // Keeps the bytes run-length packed until they are decoded, when that saves a quarter or
+    // more (uncompressed BMP files pack to a sixth); returns the bytes now held.
+    std::size_t Compact() const;
     int width() const { return m_width; }
     int height() const { return m_height; }
 
 private:
     std::string m_name;
     mutable std::vector<std::uint8_t> m_bytes;
+    mutable std::size_t m_packedFrom = 0;  // the bytes' size before packing; 0: not packed
     mutable PicturePtr m_picture;
     mutable bool m_decoded = false;
     int m_width = 0;
     int m_height = 0;
 };
 using DeferredPicturePtr = std::shared_ptr<const DeferredPicture>;
+
+// PackBits run-length coding (a header byte n < 128 copies n + 1 bytes, n > 128 repeats the next
+// byte 257 - n times). Unpacking gives nullopt unless the stream holds exactly size bytes.
+std::vector<std::uint8_t> PackBits(const std::vector<std::uint8_t>& bytes);
+std::optional<std::vector<std::uint8_t>> UnpackBits(const std::vector<std::uint8_t>& packed, std::size_t size);
 
 // The width and height that a GIF's logical screen or a BMP's info header gives ({0, 0} for a
 // BMP header that makes no sense); nullopt for bytes of any other format.

@@ -37,6 +37,13 @@ platform::PicturePtr CRalvikView::GrafPicture(const std::string& fileName) const
     return it == m_deferredGrafPictures.end() ? nullptr : it->second->Get();
 }
 
+std::size_t CRalvikView::CompactDeferredPictures() const {
+    std::size_t held = 0;
+    for (const auto& [name, pic] : m_deferredGrafPictures) held += pic->Compact();
+    for (const auto& [id, pic] : m_deferredBitmaps) held += pic->Compact();
+    return held;
+}
+
 bool CRalvikView::PreCreateWindow() {
     EnsureLanguageKey();
     m_programFolder = platform::CurrentDirectory();

@@ -462,6 +462,9 @@ public:
     platform::PicturePtr LoadGrafPicture(const std::string& fileName);
     platform::PicturePtr Bitmap(int resourceId) const;
     platform::PicturePtr GrafPicture(const std::string& fileName) const;
+    // Packs the bytes of the pictures not decoded yet (the window calls it once it is up, so the
+    // start does not wait for it); returns the bytes they hold.
+    std::size_t CompactDeferredPictures() const;
     // Start-page bitmaps with their sizes.
     struct StartBitmap {
         platform::PicturePtr picture;

@@ -57,3 +57,29 @@ TEST(PictureHeaderSize, ReadsGifAndBmpHeadersAndRefusesTheRest) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform::PictureHeaderSize(c.bytes), c.size) << c.what;
 }
+
+TEST(PackBits, RoundTripsAndRefusesDamagedStreams) {
+    Bytes mixed;
+    for (int i = 0; i < 1000; ++i) mixed.push_back(static_cast<std::uint8_t>((i * 7919) >> (i % 5)));
+    Bytes runs(3000, 0xFF);
+    runs[1500] = 0x10;
+    Bytes rows;  // a BMP-like picture: long white runs between short coloured bits
+    for (int y = 0; y < 50; ++y) {
+        rows.insert(rows.end(), 300, 0xFF);
+        for (std::uint8_t b : {0x00, 0x80, 0xFF, 0xC0, 0xC0, 0x12}) rows.push_back(b);
+    }
+    const Bytes cases[] = {{}, {7}, {7, 7}, {1, 2}, Bytes(128, 9), Bytes(129, 9), Bytes(257, 9), mixed, runs, rows};
+    for (const auto& bytes : cases) {
+        const Bytes packed = platform::PackBits(bytes);
+        EXPECT_EQ(platform::UnpackBits(packed, bytes.size()), bytes) << bytes.size();
+    }
+    EXPECT_LT(platform::PackBits(rows).size(), rows.size() / 10);
+
+    const Bytes packed = platform::PackBits(rows);
+    EXPECT_FALSE(platform::UnpackBits(packed, rows.size() - 1));                         // more than asked
+    EXPECT_FALSE(platform::UnpackBits(packed, rows.size() + 1));                         // fewer
+    EXPECT_FALSE(platform::UnpackBits(Bytes(packed.begin(), packed.end() - 1), rows.size()));  // cut
+    EXPECT_FALSE(platform::UnpackBits(Bytes{5, 1, 2}, 6));     // a literal past the end
+    EXPECT_FALSE(platform::UnpackBits(Bytes{0xF0}, 17));       // a run without its byte
+    EXPECT_EQ(platform::UnpackBits(Bytes{0x80, 0xFE, 4}, 3), (Bytes{4, 4, 4}));  // 128: no operation
+}

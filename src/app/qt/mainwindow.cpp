@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#ifdef RALVIK_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 #include "app/qt/aboutdlg.h"
 #include "app/qt/handbookbar.h"
@@ -63,6 +67,13 @@ QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&
 
 }  // namespace
 
+void FlushWindowSystem() {
+#ifdef RALVIK_HAVE_XCB
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+#endif
+}
+
 MainWindow::MainWindow(Creation creation)
     : m_frame(std::make_unique<CMainFrame>()), m_view(std::make_unique<CRalvikView>()) {
     RegisterShellDialogs();
@@ -90,9 +101,9 @@ MainWindow::MainWindow(Creation creation)
         CompleteCreation();
         return;
     }
-    // Input never reaches a half-created window; the first paint lets the rest follow.
+    // Input never reaches a half-created window; the first paint lets the rest follow (the
+    // application's filter sees every widget's events).
     qApp->installEventFilter(this);
-    m_viewWidget->installEventFilter(this);
 }
 
 void MainWindow::PrepareView() {
@@ -123,7 +134,6 @@ void MainWindow::CompleteCreation() {
     CreateView();
     m_complete = true;
     qApp->removeEventFilter(this);
-    m_viewWidget->removeEventFilter(this);
 
     m_frame->OnCreate(platform::CurrentDirectory());
     CreateBars();
@@ -156,6 +166,7 @@ void MainWindow::CompleteCreation() {
     m_frame->onLayoutChanged = [this] { SyncBars(); };
     SyncBars();
     if (m_activated) UpdateCommandStates();
+    m_view->CompactDeferredPictures();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -169,12 +180,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::Close:
             CompleteCreation();
             break;
         case QEvent::Paint:
             // Runs once this paint has been shown.
-            if (watched == m_viewWidget) QTimer::singleShot(0, this, [this] { CompleteCreation(); });
+            if (watched == m_viewWidget)
+                QTimer::singleShot(0, this, [this] {
+                    FlushWindowSystem();  // the painted picture goes out before the work that follows
+                    CompleteCreation();
+                });
             break;
         default:
             break;

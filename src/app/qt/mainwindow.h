@@ -22,6 +22,10 @@ class CStatusBarXP;
 class QtHost;
 class ViewWidget;
 
+// Sends the requests queued so far (a window's map, a painted picture) to the X server now,
+// without waiting for the event loop; other window systems need nothing.
+void FlushWindowSystem();
+
 class MainWindow : public QMainWindow, public MenuCommandSource {
     Q_OBJECT
 public:

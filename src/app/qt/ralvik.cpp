@@ -3,10 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <clocale>
-#ifdef RALVIK_HAVE_XCB
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
 
 #include "app/qt/mainwindow.h"
 #include "app/ralvikdoc.h"
@@ -21,15 +17,6 @@ namespace ralvik {
 
 namespace {
 CRalvikApp* g_app = nullptr;
-
-// Sends the requests queued so far (the window's map) to the X server now, without waiting
-// for the event loop; other window systems need nothing.
-void FlushWindowSystem() {
-#ifdef RALVIK_HAVE_XCB
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
-#endif
-}
 }  // namespace
 
 CRalvikApp::CRalvikApp(int& argc, char** argv) : m_qapp(std::make_unique<QApplication>(argc, argv)) {

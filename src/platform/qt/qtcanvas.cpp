@@ -60,8 +60,10 @@ QImage PictureView(const Picture& pic) {
                       static_cast<qsizetype>(pic.width) * 4, QImage::Format_RGB32);
     // A picture whose buffer is shorter than its size says: what there is, white below it.
     QImage img(pic.width, pic.height, QImage::Format_RGB32);
+    if (img.isNull()) return img;  // larger than an image can be
     img.fill(Qt::white);
-    const std::size_t rows = pic.pixels.size() / static_cast<std::size_t>(pic.width);
+    const std::size_t rows = std::min(pic.pixels.size() / static_cast<std::size_t>(pic.width),
+                                      static_cast<std::size_t>(pic.height));
     for (std::size_t y = 0; y < rows; ++y)
         std::memcpy(img.scanLine(static_cast<int>(y)), &pic.pixels[y * pic.width], static_cast<std::size_t>(pic.width) * 4);
     return img;
@@ -316,8 +318,31 @@ static QPainter::CompositionMode ModeFor(std::uint32_t rop) {
     }
 }
 
+bool QtCanvasDC::BlitDirect(const Picture& pic, int x, int y, std::uint32_t rop) {
+    // The painter draws at once (nothing is queued), so rows can be written straight into the
+    // image when nothing the painter adds would change them: no clip, no transform, RGB32.
+    if (rop != SRCCOPY && rop != SRCAND) return false;
+    if (m_image.format() != QImage::Format_RGB32 || m_painter.hasClipping() || !m_painter.transform().isIdentity())
+        return false;
+    if (pic.pixels.size() < static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height)) return false;
+    const QRect area = QRect(x, y, pic.width, pic.height).intersected(m_image.rect());
+    if (area.isEmpty()) return true;
+    const std::size_t columns = static_cast<std::size_t>(area.width());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        auto* dst = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row)) + area.left();
+        const std::uint32_t* src = &pic.pixels[static_cast<std::size_t>(row - y) * pic.width + (area.left() - x)];
+        if (rop == SRCCOPY) {
+            std::memcpy(dst, src, columns * 4);
+        } else {
+            for (std::size_t i = 0; i < columns; ++i) dst[i] = (dst[i] & src[i]) | 0xFF000000u;
+        }
+    }
+    return true;
+}
+
 void QtCanvasDC::DrawPicture(const Picture& pic, int x, int y, std::uint32_t rop) {
     if (pic.IsNull()) return;
+    if (BlitDirect(pic, x, y, rop)) return;
     const auto mode = m_painter.compositionMode();
     m_painter.setCompositionMode(ModeFor(rop));
     m_painter.drawImage(QPoint(x, y), PictureView(pic));

@@ -76,6 +76,9 @@ public:
 private:
     std::unique_ptr<QImage> m_owned;  // set for memory contexts that own their image
     QtCanvasDC(std::unique_ptr<QImage> owned);
+    // SRCCOPY and SRCAND of a whole picture, one row at a time, when nothing clips or
+    // transforms; false when the painter must draw it.
+    bool BlitDirect(const Picture& pic, int x, int y, std::uint32_t rop);
     void ApplyPenAndBrush();
     void ApplyRop2();
     QBrush QtBrush(const Brush& b) const;

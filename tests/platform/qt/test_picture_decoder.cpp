@@ -160,6 +160,16 @@ TEST(PictureView, SharesTheRowsAndPadsAShortBuffer) {
     EXPECT_EQ(canvas.pixel(2, 2), 0xFFFFFFFFu);  // missing rows draw white
     EXPECT_EQ(canvas.pixel(0, 0), 0xFFFF0000u);
     EXPECT_TRUE(PictureToImage(shortPic).constBits() != nullptr);
+
+    // A size no image can have draws nothing.
+    const Picture huge{"huge", 1 << 30, 1 << 30, {0xFF000000u}};
+    {
+        QtCanvasDC dc(canvas);
+        dc.DrawPicture(huge, 0, 0, SRCCOPY);
+        dc.StretchPicture(huge, CRect(0, 0, 4, 4), CRect(0, 0, 2, 2), SRCAND);
+    }
+    EXPECT_EQ(canvas.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(PictureToImage(huge).isNull());
 }
 
 TEST_F(PictureDecoding, DeferredPicturesKnowTheirSizeAndDecodeOnceOnFirstUse) {
@@ -193,6 +203,24 @@ TEST_F(PictureDecoding, DeferredPicturesKnowTheirSizeAndDecodeOnceOnFirstUse) {
     EXPECT_FALSE(ReadDeferredPicture(folder, "noise.gif"));    // no readable header
     EXPECT_FALSE(ReadDeferredPicture(folder, "missing.gif"));
     EXPECT_FALSE(ReadDeferredPicture(folder, "../t.gif"));     // not a plain file name
+}
+
+TEST_F(PictureDecoding, APackedDeferredPictureDecodesAsTheFileDoes) {
+    InstallQtPictureDecoder();
+    QImage table(300, 120, QImage::Format_RGB32);  // white with a few lines, like the table pictures
+    table.fill(Qt::white);
+    for (int y = 0; y < 120; y += 20)
+        for (int x = 0; x < 300; ++x) table.setPixel(x, y, qRgb(0, 0, 0));
+    table.setPixel(17, 33, qRgb(200, 10, 99));
+    Save("table.bmp", table);
+    const auto whole = DecodePictureFile(dir.filePath("table.bmp").toStdString());
+    ASSERT_TRUE(whole);
+    const auto deferred = ReadDeferredPicture(dir.path().toStdString(), "table.bmp");
+    ASSERT_TRUE(deferred);
+    EXPECT_LT(deferred->Compact(), 300u * 120 * 3 / 6);
+    ASSERT_TRUE(deferred->Get());
+    EXPECT_EQ(deferred->Get()->pixels, whole->pixels);
+    EXPECT_EQ(deferred->Compact(), 0u);  // decoded: nothing left to pack
 }
 
 TEST_F(PictureDecoding, AFileDecoderInstalledAloneDecodesDeferredPicturesAtOnce) {

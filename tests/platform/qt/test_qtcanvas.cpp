@@ -104,3 +104,38 @@ TEST(QtCanvas, CellHeightsGiveTheLargestSizeThatFits) {
                 EXPECT_EQ(QtFontFor(Font{face, cell, weight}).pixelSize(), expected) << face << " " << weight << " " << cell;
             }
 }
+
+// Pictures blitted at every kind of position, partly off the canvas and under an excluded
+// rectangle, come out as GDI's SRCCOPY and SRCAND give them.
+TEST(QtCanvas, PictureBlitsAtEdgesAndUnderTheClip) {
+    Picture pic{"p", 3, 2, {0xFF00FF00u, 0xFFFF0000u, 0x000000FFu, 0xFF808080u, 0xFFFFFFFFu, 0xFF000000u}};
+    const QRgb background = 0xFFC0C0C0u;
+    struct Case {
+        int x, y;
+        std::uint32_t rop;
+        bool excludeTopLeft;  // the canvas's (0, 0)..(2, 2) excluded from drawing
+    };
+    const Case cases[] = {{0, 0, SRCCOPY, false}, {0, 0, SRCAND, false}, {-1, -1, SRCAND, false},
+                          {6, 7, SRCCOPY, false}, {6, 7, SRCAND, false}, {-3, 0, SRCAND, false},
+                          {0, 0, SRCAND, true},   {1, 0, SRCCOPY, true}, {20, 20, SRCCOPY, false}};
+    for (const auto& c : cases) {
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(background);
+        {
+            QtCanvasDC dc(img);
+            if (c.excludeTopLeft) dc.ExcludeClipRect(CRect(0, 0, 2, 2));
+            dc.DrawPicture(pic, c.x, c.y, c.rop);
+        }
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                QRgb want = background;
+                const int px = x - c.x, py = y - c.y;
+                const bool clipped = c.excludeTopLeft && x < 2 && y < 2;
+                if (px >= 0 && py >= 0 && px < 3 && py < 2 && !clipped) {
+                    const std::uint32_t src = pic.At(px, py) | 0xFF000000u;
+                    want = c.rop == SRCCOPY ? src : (src & background) | 0xFF000000u;
+                }
+                EXPECT_EQ(img.pixel(x, y), want) << c.x << "," << c.y << " rop " << c.rop << " at " << x << "," << y;
+            }
+    }
+}

@@ -218,6 +218,8 @@ TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
         ASSERT_TRUE(v.m_deferredGrafPictures.count(name)) << name;
         EXPECT_FALSE(v.m_deferredGrafPictures.at(name)->IsDecoded()) << name;
     }
+    // Packed until used: the uncompressed BMP tables shrink to a fraction.
+    EXPECT_LT(v.CompactDeferredPictures(), 1000000u);
     const struct {
         const char* name;
         const SamplePictureInfo& info;
