@@ -116,6 +116,7 @@ TEST_F(UpdateHttp, EveryServerIsGivenUpWithinTheDeadline) {
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(RunUpdateCheck({0, "", "", ""}, store, transport), c.outcome) << static_cast<int>(c.mode);
+        RecordProperty("check_ms_mode_" + std::to_string(static_cast<int>(c.mode)), static_cast<int>(clock.elapsed()));
         EXPECT_LE(clock.elapsed(), kUpdateHttpTimeoutMs + 300) << static_cast<int>(c.mode);
         // The transport alone, with the same bound.
         clock.restart();
