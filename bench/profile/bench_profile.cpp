@@ -11,6 +11,7 @@
 
 #include <ctime>
 
+#include "i18n/viewtexts.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 
@@ -46,6 +47,22 @@ void BM_ReadKeysFromDisk(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ReadKeysFromDisk)->Unit(benchmark::kMicrosecond);
+
+// The texts the start reads from the shipped Russian language file: the view's table, the
+// handbook names and the frame's prompts and tooltips.
+void BM_StartTexts(benchmark::State& state) {
+    const std::string path = std::string(RALVIK_STAGE_DIR) + "/LANGUAGE/Russian.lng";
+    for (auto _ : state) {
+        ralvik::ViewTextTable view;
+        view.Load(path);
+        ralvik::HandbookNameTable names;
+        benchmark::DoNotOptimize(ralvik::LoadHandbookBarTexts(path, names));
+        ralvik::FrameTextTable frame;
+        ralvik::LoadStatusPromptsAndTooltips(path, frame);
+        benchmark::DoNotOptimize(view.Text("attention"));
+    }
+}
+BENCHMARK(BM_StartTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,9 +13,17 @@ namespace {
 // The language a broken store leaves: the program's own Russian.
 constexpr const char* kFallbackLanguage = "Russian.lng";
 
+// The store that could not be created this run (a read-only home, for example): its language
+// is Russian until it can be.
+std::string& UnwritableStorePath() {
+    static std::string path;
+    return path;
+}
+
 // Told once per run: the store cannot be read (a folder or some other file in its place, no
-// permission, too large); the program goes on in Russian and leaves the store as it is.
-void ReportBrokenStore(const std::string& path) {
+// permission, too large) or not be created; the program goes on in Russian and leaves the store
+// as it is.
+void ReportBrokenStore(const std::string& path, bool unwritable) {
     static bool told = false;
     if (told) return;
     told = true;
@@ -25,7 +33,9 @@ void ReportBrokenStore(const std::string& path) {
         const std::string read = platform::GetPrivateProfileString("USER_STORE", key, "", 260, language);
         return read.empty() ? std::string(builtin) : read;
     };
-    platform::MessageBox(text("broken", "Не удаётся прочитать файл пользовательских настроек") + "\n" +
+    platform::MessageBox((unwritable ? text("unwritable", "Не удаётся создать файл пользовательских настроек")
+                                     : text("broken", "Не удаётся прочитать файл пользовательских настроек")) +
+                             "\n" +
                              platform::QuoteForMessage(path, 200) + "\n" +
                              text("fallback", "Выбор языка не сохраняется; программа работает на русском языке."),
                          text("caption", "Ralvik"), platform::MB_ICONWARNING);
@@ -36,7 +46,12 @@ void ReportBrokenStore(const std::string& path) {
 std::string ReadLanguageName() {
     auto& store = platform::GetUserStore();
     const auto value = store.ReadValue(platform::kLanguageKey, platform::kLanguageValue);
-    if (!value && store.GetState() == platform::UserStore::State::Broken) return kFallbackLanguage;
+    if (!value) {
+        const auto state = store.GetState();
+        if (state == platform::UserStore::State::Broken ||
+            (state == platform::UserStore::State::Missing && UnwritableStorePath() == store.path()))
+            return kFallbackLanguage;
+    }
     // The value lived in a 260-byte buffer: a longer one did not fit and read as nothing.
     if (!value || value->size() >= 260) return {};
     return *value;
@@ -48,10 +63,13 @@ void WriteLanguageName(const std::string& name) {
 
 void EnsureLanguageKey() {
     auto& store = platform::GetUserStore();
-    if (store.GetState() == platform::UserStore::State::Broken) return ReportBrokenStore(store.path());
+    if (store.GetState() == platform::UserStore::State::Broken) return ReportBrokenStore(store.path(), false);
     if (store.KeyExists(platform::kLanguageKey)) return;
-    if (store.CreateKey(platform::kLanguageKey))
-        store.WriteValue(platform::kLanguageKey, platform::kLanguageValue, "Russian.lng");
+    if (store.CreateKey(platform::kLanguageKey) &&
+        store.WriteValue(platform::kLanguageKey, platform::kLanguageValue, kFallbackLanguage))
+        return;
+    UnwritableStorePath() = store.path();
+    ReportBrokenStore(store.path(), true);
 }
 
 std::string LanguageFilePath() {

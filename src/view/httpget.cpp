@@ -319,7 +319,8 @@ public:
                 const auto nl = raw.find('\n');
                 if (nl == std::string::npos) {
                     m_trailer += raw.size();
-                    m_partialTrailer = m_partialTrailer || !raw.empty();
+                    // Blanks alone (a CR before its LF) do not make the line a field.
+                    m_partialTrailer = m_partialTrailer || !TrimBlanks(raw).empty();
                     raw.clear();
                     return m_trailer > kHttpHeaderCap ? State::Bad : State::More;
                 }
@@ -352,6 +353,61 @@ private:
 
 }  // namespace
 
+struct HttpReplyReader::Impl {
+    std::size_t cap;
+    std::string raw;
+    std::size_t headBytes = 0;
+    int status = 0;
+    std::optional<BodyReader> body;
+    platform::Bytes none;
+    State state = State::More;
+};
+
+HttpReplyReader::HttpReplyReader(std::size_t bodyCap) : m(std::make_unique<Impl>()) { m->cap = bodyCap; }
+HttpReplyReader::~HttpReplyReader() = default;
+
+int HttpReplyReader::status() const { return m->status; }
+platform::Bytes& HttpReplyReader::body() { return m->body ? m->body->body() : m->none; }
+
+HttpReplyReader::State HttpReplyReader::Feed(std::string_view bytes) {
+    if (m->state != State::More) return m->state;
+    m->raw.append(bytes);
+    auto end = [&](State s) { return m->state = s; };
+    while (!m->body) {
+        // Header block: up to the first empty line (CRLF CRLF, or a bare LF LF).
+        std::size_t stop = m->raw.find("\r\n\r\n"), skip = 4;
+        const std::size_t lf = m->raw.find("\n\n");
+        if (lf != std::string::npos && (stop == std::string::npos || lf < stop)) stop = lf, skip = 2;
+        if (stop == std::string::npos) {
+            if (m->headBytes + m->raw.size() > kHttpHeaderCap) return end(State::Failed);
+            return State::More;
+        }
+        m->headBytes += stop + skip;
+        if (m->headBytes > kHttpHeaderCap) return end(State::Failed);
+        Head head;
+        if (!ParseHead(std::string_view(m->raw).substr(0, stop), head)) return end(State::Failed);
+        m->raw.erase(0, stop + skip);
+        if (head.status >= 100 && head.status < 200) continue;  // an interim answer: the real one follows
+        m->status = head.status;
+        if (head.status != 200) return end(State::Done);
+        if (!head.chunked && head.length && *head.length > m->cap) return end(State::TooLarge);
+        m->body.emplace(head, m->cap);
+        if (!head.chunked && head.length && *head.length == 0) return end(State::Done);
+    }
+    switch (m->body->Feed(m->raw)) {
+    case BodyReader::State::More: return State::More;
+    case BodyReader::State::Done: return end(State::Done);
+    case BodyReader::State::Bad: return end(State::Failed);
+    case BodyReader::State::TooLarge: return end(State::TooLarge);
+    }
+    return State::More;
+}
+
+HttpReplyReader::State HttpReplyReader::Close() {
+    if (m->state != State::More) return m->state;
+    return m->state = m->body && m->body->CompleteAtClose() ? State::Done : State::Failed;
+}
+
 HttpGetResult HttpGet(const HttpGetRequest& request) {
     HttpGetResult result;
     auto give = [&](Outcome outcome) {
@@ -379,9 +435,7 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
                           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
     if (!SendAll(request, socket.fd(), message)) return give(Expired(request) ? expiredOutcome() : Outcome::Failed);
 
-    std::string raw;
-    std::size_t headBytes = 0;
-    std::optional<BodyReader> body;
+    HttpReplyReader reply(request.bodyCap);
     char buffer[16 * 1024];
     for (;;) {
         if (!Wait(request, socket.fd(), POLLIN)) return give(Expired(request) ? expiredOutcome() : Outcome::Failed);
@@ -390,42 +444,15 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
             return give(Outcome::Failed);
         }
-        if (n == 0) {
-            // The server closed the connection.
-            if (body && body->CompleteAtClose()) {
-                result.body = std::move(body->body());
-                return give(Outcome::Ok);
-            }
-            return give(Outcome::Failed);
-        }
-        raw.append(buffer, static_cast<std::size_t>(n));
-        while (!body) {
-            // Header block: up to the first empty line (CRLF CRLF, or a bare LF LF).
-            std::size_t end = raw.find("\r\n\r\n"), skip = 4;
-            const std::size_t lf = raw.find("\n\n");
-            if (lf != std::string::npos && (end == std::string::npos || lf < end)) end = lf, skip = 2;
-            if (end == std::string::npos) {
-                if (headBytes + raw.size() > kHttpHeaderCap) return give(Outcome::Failed);
-                break;
-            }
-            headBytes += end + skip;
-            if (headBytes > kHttpHeaderCap) return give(Outcome::Failed);
-            Head head;
-            if (!ParseHead(std::string_view(raw).substr(0, end), head)) return give(Outcome::Failed);
-            raw.erase(0, end + skip);
-            if (head.status >= 100 && head.status < 200) continue;  // an interim answer: the real one follows
-            result.status = head.status;
-            if (head.status != 200) return give(Outcome::Ok);
-            if (!head.chunked && head.length && *head.length > request.bodyCap) return give(Outcome::TooLarge);
-            body.emplace(head, request.bodyCap);
-            if (!head.chunked && head.length && *head.length == 0) return give(Outcome::Ok);
-        }
-        if (!body) continue;
-        switch (body->Feed(raw)) {
-        case BodyReader::State::More: break;
-        case BodyReader::State::Done: result.body = std::move(body->body()); return give(Outcome::Ok);
-        case BodyReader::State::Bad: return give(Outcome::Failed);
-        case BodyReader::State::TooLarge: return give(Outcome::TooLarge);
+        // n == 0: the server closed the connection.
+        const HttpReplyReader::State state =
+            n == 0 ? reply.Close() : reply.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        result.status = reply.status();
+        switch (state) {
+        case HttpReplyReader::State::More: break;
+        case HttpReplyReader::State::Done: result.body = std::move(reply.body()); return give(Outcome::Ok);
+        case HttpReplyReader::State::Failed: return give(Outcome::Failed);
+        case HttpReplyReader::State::TooLarge: return give(Outcome::TooLarge);
         }
     }
 }

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/archive.h"
 
@@ -36,6 +38,29 @@ struct HttpGetResult {
     Outcome outcome = Outcome::Failed;
     int status = 0;            // the status code when a status line arrived
     platform::Bytes body;      // for status 200 only, at most bodyCap bytes
+};
+
+// The reply side of HttpGet: takes the bytes as they come off the connection, in pieces of any
+// size, and keeps only the decoded body. Once it has said Done, Failed or TooLarge it says so
+// again for whatever follows. Done comes for a status other than 200 as soon as the header
+// block is in (no body kept), and for 200 when the body is complete.
+class HttpReplyReader {
+public:
+    enum class State { More, Done, Failed, TooLarge };
+    explicit HttpReplyReader(std::size_t bodyCap);
+    ~HttpReplyReader();
+    HttpReplyReader(const HttpReplyReader&) = delete;
+    HttpReplyReader& operator=(const HttpReplyReader&) = delete;
+
+    State Feed(std::string_view bytes);
+    // The connection ended: Done for a body that ends with the connection, else Failed.
+    State Close();
+    int status() const;            // 0 until a final status line was read
+    platform::Bytes& body();       // the decoded body so far (status 200 only)
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
 };
 
 // Runs the request to completion or to its deadline. A reply with a status other than 200 ends

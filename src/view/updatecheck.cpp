@@ -201,8 +201,9 @@ UpdateOutcome ReportUpdate(const UpdateFetch& fetch, const std::string& language
 
 UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input, const platform::UserStore& store,
                              UpdateTransport& transport) {
-    const auto job = PrepareUpdateCheck(input, store);
+    auto job = PrepareUpdateCheck(input, store);
     if (!job) return UpdateOutcome::NoServer;
+    transport.PrepareRequest(job->request);
     return ReportUpdate(FetchUpdate(*job, transport), input.languagePath);
 }
 
@@ -215,8 +216,9 @@ UpdateOutcome RunUpdateCheck(const UpdateCheckInput& input) {
 bool StartUpdateCheck(const UpdateCheckInput& input) {
     UpdateTransport* transport = GetUpdateTransport();
     if (!transport) return false;
-    const auto job = PrepareUpdateCheck(input, platform::GetUserStore());
+    auto job = PrepareUpdateCheck(input, platform::GetUserStore());
     if (!job) return false;
+    transport->PrepareRequest(job->request);
     auto fetch = std::make_shared<UpdateFetch>();
     transport->RunInBackground([fetch, job = *job, transport] { *fetch = FetchUpdate(job, *transport); },
                                [fetch, languagePath = input.languagePath] { ReportUpdate(*fetch, languagePath); });

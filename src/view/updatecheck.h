@@ -87,6 +87,10 @@ std::string UpdateNoticeText(const UpdateTexts& texts, const UpdateInfo& info);
 struct HttpRequest {
     std::string url;
     ProxyChoice proxy;
+    // On the direct path: the HTTP proxy the system's configuration names (empty: none), found
+    // by UpdateTransport::PrepareRequest on the user interface's thread.
+    std::string systemProxyHost;
+    std::uint16_t systemProxyPort = 0;
     int timeoutMs = kUpdateHttpTimeoutMs;
     std::size_t bodyCap = kUpdateBodyCap;
 };
@@ -106,6 +110,9 @@ public:
     virtual Echo EchoHost(const std::string& host, int timeoutMs) = 0;
     // One HTTP GET, run to completion within request.timeoutMs, body at most request.bodyCap.
     virtual HttpResult Get(const HttpRequest& request) = 0;
+    // Completes the request on the thread that prepares the check (the user interface's), with
+    // what only that thread may ask (the system's proxy configuration).
+    virtual void PrepareRequest(HttpRequest& request) { (void)request; }
     // Runs work away from the user interface and then, back on the user interface's thread,
     // then. By default both run at once, one after the other (tests, programs without an event
     // loop); the windowing layer runs work on a thread of its own so that the window never

@@ -72,3 +72,11 @@ TEST_F(LanguageTest, BrokenStoreIsToldOnceAndRussianIsUsed) {
     EXPECT_EQ(ReadLanguageName(), "Russian.lng");
     EXPECT_TRUE(platform::DirectoryExists(broken));
 }
+
+// A store that cannot be created (here: on a file system that holds no files) gives Russian too.
+TEST_F(LanguageTest, StoreThatCannotBeCreatedGivesRussian) {
+    platform::SetUserStorePath("/proc/ralvik-no-such-folder/registry.ini");
+    ASSERT_EQ(platform::GetUserStore().GetState(), platform::UserStore::State::Missing);
+    EnsureLanguageKey();
+    EXPECT_EQ(ReadLanguageName(), "Russian.lng");
+}

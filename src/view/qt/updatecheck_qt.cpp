@@ -25,6 +25,17 @@ UpdateTransport::Echo QtUpdateTransport::EchoHost(const std::string& host, int t
     return Echo::NoAnswer;
 }
 
+void QtUpdateTransport::PrepareRequest(HttpRequest& request) {
+    if (request.proxy.named) return;
+    const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
+    for (const QNetworkProxy& proxy : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)))
+        if (proxy.type() == QNetworkProxy::HttpProxy && !proxy.hostName().isEmpty() && proxy.port() != 0) {
+            request.systemProxyHost = proxy.hostName().toStdString();
+            request.systemProxyPort = proxy.port();
+            return;
+        }
+}
+
 HttpResult QtUpdateTransport::Get(const HttpRequest& request) {
     HttpGetRequest get;
     get.url = request.url;
@@ -40,13 +51,8 @@ HttpResult QtUpdateTransport::Get(const HttpRequest& request) {
         get.proxyPort = static_cast<std::uint16_t>(port);
     } else {
         // The system's own internet access: the HTTP proxy its configuration names, else none.
-        const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
-        for (const QNetworkProxy& proxy : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)))
-            if (proxy.type() == QNetworkProxy::HttpProxy && !proxy.hostName().isEmpty() && proxy.port() != 0) {
-                get.proxyHost = proxy.hostName().toStdString();
-                get.proxyPort = proxy.port();
-                break;
-            }
+        get.proxyHost = request.systemProxyHost;
+        get.proxyPort = request.systemProxyPort;
     }
     const HttpGetResult got = HttpGet(get);
     HttpResult result;

@@ -16,6 +16,8 @@ public:
     QtUpdateTransport();
     ~QtUpdateTransport() override;
     Echo EchoHost(const std::string& host, int timeoutMs) override;
+    // The system's HTTP proxy for the direct path (the proxy look-up is not safe off this thread).
+    void PrepareRequest(HttpRequest& request) override;
     HttpResult Get(const HttpRequest& request) override;
     // work on a thread; then on the thread of the application object, once its event loop
     // runs. One check at a time: a second one waits for the first.

@@ -116,6 +116,7 @@ TEST_F(UpdateHttp, EveryServerIsGivenUpWithinTheDeadline) {
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(RunUpdateCheck({0, "", "", ""}, store, transport), c.outcome) << static_cast<int>(c.mode);
+        RecordProperty("check_ms_mode_" + std::to_string(static_cast<int>(c.mode)), static_cast<int>(clock.elapsed()));
         EXPECT_LE(clock.elapsed(), kUpdateHttpTimeoutMs + 300) << static_cast<int>(c.mode);
         // The transport alone, with the same bound.
         clock.restart();
@@ -252,4 +253,20 @@ TEST(UpdateNotice, RendersOneLinePerText) {
     ASSERT_TRUE(label);
     EXPECT_GE(label->height(), 6 * label->fontMetrics().lineSpacing());
     EXPECT_LT(label->height(), 8 * label->fontMetrics().lineSpacing());
+}
+
+// The direct path goes through the proxy the system's configuration names (here http_proxy),
+// looked up before the request leaves the user interface's thread.
+TEST_F(UpdateHttp, DirectPathUsesTheSystemProxy) {
+    HttpServer proxy(Mode::File, FileBody(97, "1"));
+    ::setenv("http_proxy", ("http://127.0.0.1:" + std::to_string(proxy.port())).c_str(), 1);
+    HttpRequest request;
+    request.url = "http://127.0.0.1:9/InfoUpdate/InfoVer.dan";
+    transport.PrepareRequest(request);
+    ::unsetenv("http_proxy");
+    ASSERT_EQ(request.systemProxyPort, proxy.port());
+    const HttpResult r = transport.Get(request);
+    EXPECT_EQ(r.outcome, HttpResult::Outcome::Ok);
+    ASSERT_EQ(proxy.requestLines().size(), 1u);
+    EXPECT_EQ(proxy.requestLines()[0], "GET http://127.0.0.1:9/InfoUpdate/InfoVer.dan HTTP/1.1");
 }

@@ -51,6 +51,7 @@ TEST(UpdateAtStart, WindowAppearsAndWorksWhileTheServerIsSilent) {
     clock.start();
     MainWindow w;
     w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
     const qint64 shown = clock.elapsed();
     // The window is there long before the check's 3 s are over, and the check has not ended.
