@@ -91,7 +91,9 @@ TEST_F(ShippedMicrocircuits, TheHandbookHoldsThePartsAmateursReachFor) {
     for (const char* n : {"К155ЛА3", "7400", "74LS00", "74HC00", "К555ЛА3", "К155ЛН1", "К155ТМ2", "К155ИЕ5", "К555ИР23",
                           "К561ЛА7", "К561ЛЕ5", "К561ИЕ8", "К176ЛА7", "К176ТМ2", "CD4011B", "CD4017B", "CD4060B", "CD4066B",
                           "NE555", "КР1006ВИ1", "LM358", "LM324", "К1401УД2", "TL072", "TL082", "TL074", "UA741",
-                          "КР140УД708", "КР140УД608", "LM386N-1", "TDA2003", "TDA2030", "TDA2050", "LM339", "LM311"})
+                          "КР140УД708", "КР140УД608", "LM386N-1", "TDA2003", "TDA2030", "TDA2050", "LM339", "LM311",
+                          "TDA2030A", "TDA2006", "К174УН19", "TDA7294", "LM386N-3", "LM386N-4", "TBA820M", "74HC573",
+                          "74HC574", "74HC541", "74HC240", "74HC273", "74HC4060", "К555АП3", "К555ИР35", "LF353", "RC4558"})
         EXPECT_NE(Find(n), nullptr) << n;
 }
 
@@ -227,6 +229,46 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
     EXPECT_GE(checked, 200);
 }
 
+// Audio power amplifiers: where the supply, ground and output are, which protections and functions
+// their data sheets state, and the supply range of the parameter block.
+TEST_F(ShippedMicrocircuits, AudioAmplifiersShowTheirDataSheetPinsAndParameters) {
+    const struct {
+        const char* name;
+        int vccPlus, vccMinusOrGround, out;  // pin numbers
+        int shortCircuit, thermal, standBy, mute;
+        const char* supply;
+    } cases[] = {
+        {"TDA2003", 5, 3, 4, 1, 1, 0, 0, "8...18"},
+        {"TDA2030", 5, 3, 4, 1, 1, 0, 0, "±6...±18"},
+        {"TDA2030A", 5, 3, 4, 1, 1, 0, 0, "±6...±22"},
+        {"TDA2006", 5, 3, 4, 1, 1, 0, 0, "±6...±15"},
+        {"TDA2040", 5, 3, 4, 1, 1, 0, 0, "±2.5...±20"},
+        {"TDA2050", 5, 3, 4, 1, 1, 0, 0, "±4.5...±25"},
+        {"К174УН19", 5, 3, 4, 1, 1, 0, 0, ""},
+        {"TDA7294", 7, 8, 14, 1, 1, 1, 1, "±10...±40"},
+        {"LM386N-1", 6, 4, 5, 0, 0, 0, 0, "4...12"},
+        {"LM386N-3", 6, 4, 5, 0, 0, 0, 0, "4...12"},
+        {"LM386N-4", 6, 4, 5, 0, 0, 0, 0, "5...18"},
+        {"TBA820M", 6, 4, 5, 0, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const M* r = Find(c.name);
+        ASSERT_NE(r, nullptr);
+        ASSERT_GE(r->PinCount(), std::max({c.vccPlus, c.vccMinusOrGround, c.out}));
+        EXPECT_EQ(r->Slot(M::kGroup), "MS_UNCH");
+        const auto signal = [&](int pin) { return r->pins[static_cast<std::size_t>(pin - 1)].signal; };
+        EXPECT_EQ(signal(c.vccPlus).rfind("VCC", 0), 0u) << signal(c.vccPlus);
+        EXPECT_TRUE(HandbookBar::IsSupplyPin(signal(c.vccMinusOrGround))) << signal(c.vccMinusOrGround);
+        EXPECT_EQ(signal(c.out).find("OUT"), signal(c.out).size() - 3) << signal(c.out);
+        EXPECT_EQ(r->Int(18), c.shortCircuit);
+        EXPECT_EQ(r->Int(19), c.thermal);
+        EXPECT_EQ(r->Int(20), c.standBy);
+        EXPECT_EQ(r->Int(21), c.mute);
+        EXPECT_EQ(r->Slot(22), c.supply);
+    }
+}
+
 // The parts as their makers print them: Cyrillic series names typed in either case, imported
 // types with their usual prefixes. Each prefix lists the records expected among the results.
 TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
@@ -258,7 +300,14 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
         {"tl0", {"TL061", "TL071", "TL072", "TL074", "TL081", "TL082", "TL084"}},
         {"кр140уд", {"КР140УД608", "КР140УД708", "КР140УД1208"}},
         {"ua7", {"UA741", "UA776"}},
-        {"tda20", {"TDA2003", "TDA2030", "TDA2040", "TDA2050"}},
+        {"tda20", {"TDA2003", "TDA2006", "TDA2030", "TDA2030A", "TDA2040", "TDA2050"}},
+        {"tda72", {"TDA7294"}},
+        {"к174ун", {"К174УН14", "К174УН19"}},
+        {"lm386", {"LM386N-1", "LM386N-3", "LM386N-4"}},
+        {"74hc5", {"74HC541", "74HC573", "74HC574", "74HC595"}},
+        {"к555ир3", {"К555ИР35"}},
+        {"кр1533ир3", {"КР1533ИР33", "КР1533ИР37"}},
+        {"lf35", {"LF351", "LF353", "LF356"}},
         {"кр1006", {"КР1006ВИ1"}},
     };
     for (const auto& c : cases) {

@@ -143,7 +143,9 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_4052", "MX"}, {"ms_4053", "MX"}, {"ms_4066", "SW"}, {"ms_4016", "SW"}, {"ms_4094", "RG"},
         {"ms_4538", "S"}, {"ms_4098", "S"}, {"ms_555", "G"}, {"ms_556", "G"}, {"ms_612", "MIX"},
         {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}, {"ms_max232", "RS-232"}, {"ms_hc4017", "CT10/DC"},
-        {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"}};
+        {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"},
+        {"ms_74240", "BF"}, {"ms_74273", "RG"}, {"ms_74573", "RG"}, {"ms_74574", "RG"}, {"ms_74541", "BF"},
+        {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -256,8 +258,9 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
     for (std::size_t i = 0; i < s.pins.size(); ++i) {
         const auto& pin = s.pins[i];
         if (IsSupply(pin.signal) || pin.signal == QStringLiteral("NC")) continue;
-        // outputs, and the common terminals of analogue switches, on the right
-        const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || pin.signal.contains(QStringLiteral("COM"));
+        // outputs, and the common terminals of analogue switches ("COM", "Y COM"; not "COMP"), on the right
+        static const QRegularExpression common(QStringLiteral("\\bCOM\\b"));
+        const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || common.match(pin.signal).hasMatch();
         (right ? outs : ins).push_back({static_cast<int>(i) + 1, pin.signal});
     }
     const std::size_t rows = std::max(ins.size(), outs.size());
@@ -328,9 +331,11 @@ QImage DualRow(const MsScheme& s) {
 // numbered from the left with their signal names, and the symbol of its element beside it.
 QImage SingleRow(const MsScheme& s) {
     const int n = static_cast<int>(s.pins.size());
-    const double pitch = 70, width = (n - 1) * pitch + 60, x0 = 230 - width / 2;
+    // up to seven leads 70 px apart; more (Multiwatt-15) closer, their names on two staggered rows
+    const double pitch = n > 7 ? 28 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
+    const bool staggered = n > 7;
     const double top = 110;
-    QImage img = White(910, 420);
+    QImage img = White(910, staggered ? 460 : 420);
     Pen p(img);
     TypeLines(p, 20, 16, 870, s.types);
     p.TextLeft(20, 64, s.function, 14, QColor(50, 50, 50));
@@ -340,9 +345,23 @@ QImage SingleRow(const MsScheme& s) {
         p.Lead(x, top + 110, x, top + 190, 8);
         p.Text(x, top + 206, QString::number(i + 1), 14, kNumber, true);
         const auto& pin = s.pins[static_cast<std::size_t>(i)];
-        p.Text(x, top + 230, pin.signal, 13, IsSupply(pin.signal) ? kSupply : kInk, true);
+        if (staggered) {
+            const double y = top + 232 + (i % 2) * 60;
+            p.setPen(QPen(QColor(150, 150, 150), 1));
+            p.drawLine(QPointF(x, top + 216), QPointF(x, y - 10));
+            p.save();
+            p.translate(x, y);
+            p.rotate(-90);
+            p.setFont(Sans(12, true));
+            p.setPen(IsSupply(pin.signal) ? kSupply : kInk);
+            p.drawText(QRectF(-110, -8, 110, 16), Qt::AlignRight | Qt::AlignVCenter, pin.signal);
+            p.restore();
+        } else {
+            p.Text(x, top + 230, pin.signal, 13, IsSupply(pin.signal) ? kSupply : kInk, true);
+        }
     }
-    p.Caption(230, top + 262, QStringLiteral("вид спереди"));
+    if (!staggered) p.Caption(230, top + 262, QStringLiteral("вид спереди"));
+    else p.Caption(240, 40 + 50, QStringLiteral("вид спереди"));
     const QRectF area(500, top - 20, 390, 260);
     p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
     p.drawLine(QPointF(470, top - 20), QPointF(470, top + 240));
@@ -393,18 +412,18 @@ QImage DipView(int pins) {
 QImage TabView(int leads, const QString& caption) {
     QImage img = White(800, 500);
     Pen p(img);
-    const double cx = 400, bodyW = 200, tabTop = 60, bodyTop = 170, bodyH = 150;
+    const double cx = 400, bodyW = leads > 5 ? 320 : 200, tabTop = 60, bodyTop = 170, bodyH = 150;
     p.Fill(QRectF(cx - bodyW / 2, tabTop, bodyW, bodyTop - tabTop + 20), kMetal, kMetalEdge, 3, 2);
     p.setPen(QPen(kMetalEdge, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(cx, tabTop + 50), 18, 18);
     p.Fill(QRectF(cx - bodyW / 2, bodyTop, bodyW, bodyH), kEpoxy, kEpoxyEdge, 4, 2);
-    const double pitch = leads == 5 ? 34 : 50;
+    const double pitch = leads > 5 ? 20 : leads == 5 ? 34 : 50;
     for (int i = 0; i < leads; ++i) {
         const double x = cx + (i - (leads - 1) / 2.0) * pitch;
-        const double bend = leads == 5 && i % 2 == 1 ? 30 : 0;  // Pentawatt's staggered leads
-        p.Lead(x, bodyTop + bodyH, x, bodyTop + bodyH + 20 + bend, 12);
-        p.Lead(x, bodyTop + bodyH + 20 + bend, x, bodyTop + bodyH + 140, 8);
+        const double bend = leads >= 5 && i % 2 == 1 ? 30 : 0;  // Pentawatt's and Multiwatt's staggered leads
+        p.Lead(x, bodyTop + bodyH, x, bodyTop + bodyH + 20 + bend, leads > 5 ? 9 : 12);
+        p.Lead(x, bodyTop + bodyH + 20 + bend, x, bodyTop + bodyH + 140, leads > 5 ? 6 : 8);
     }
     p.Number(cx - (leads - 1) / 2.0 * pitch, bodyTop + bodyH + 160, QStringLiteral("1"));
     p.Number(cx + (leads - 1) / 2.0 * pitch, bodyTop + bodyH + 160, QString::number(leads));
@@ -432,6 +451,8 @@ std::vector<Output> MicrocircuitViews() {
                    TabView(5, QStringLiteral("Корпус Pentawatt (5 выводов, теплоотводящий фланец)")), {kWhite}});
     out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_to220.gif"),
                    TabView(3, QStringLiteral("Корпус TO-220 (3 вывода, теплоотводящий фланец)")), {kWhite}});
+    out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_multiwatt15.gif"),
+                   TabView(15, QStringLiteral("Корпус Multiwatt-15 (15 выводов, теплоотводящий фланец)")), {kWhite}});
     return out;
 }
 
