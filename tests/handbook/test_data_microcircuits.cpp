@@ -93,7 +93,8 @@ TEST_F(ShippedMicrocircuits, TheHandbookHoldsThePartsAmateursReachFor) {
                           "NE555", "КР1006ВИ1", "LM358", "LM324", "К1401УД2", "TL072", "TL082", "TL074", "UA741",
                           "КР140УД708", "КР140УД608", "LM386N-1", "TDA2003", "TDA2030", "TDA2050", "LM339", "LM311",
                           "TDA2030A", "TDA2006", "К174УН19", "TDA7294", "LM386N-3", "LM386N-4", "TBA820M", "74HC573",
-                          "74HC574", "74HC541", "74HC240", "74HC273", "74HC4060", "К555АП3", "К555ИР35", "LF353", "RC4558"})
+                          "74HC574", "74HC541", "74HC240", "74HC273", "74HC4060", "К555АП3", "К555ИР35", "LF353", "RC4558",
+                          "CD40106B", "CD4047B", "CD4043B", "К561ТР2", "CD4042B", "К561ТМ3", "CD4008B", "К561ИМ1"})
         EXPECT_NE(Find(n), nullptr) << n;
 }
 
@@ -229,6 +230,34 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
     EXPECT_GE(checked, 200);
 }
 
+// Single pins as the makers' data sheets (and, for the domestic twins, the handbooks) number them.
+TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
+    const struct {
+        const char* name;
+        int pin;
+        const char* signal;
+    } cases[] = {
+        {"74HC573", 1, "/OE"},   {"74HC573", 11, "LE"},   {"74HC573", 12, "8Q"},   {"74HC574", 11, "CLK"},
+        {"74HC541", 19, "/OE2"}, {"74HC541", 11, "Y8"},   {"74HC240", 3, "2Y4"},   {"74HC273", 1, "/CLR"},
+        {"74HC273", 11, "CLK"},  {"74HC238", 15, "Y0"},   {"74HC166", 15, "SH//LD"}, {"74HC166", 13, "QH"},
+        {"74HC4060", 9, "RTC"},  {"74HC4060", 11, "RS"},  {"74HC4060", 12, "MR"},  {"74HC4040", 10, "/CP"},
+        {"К555ИР35", 11, "CLK"}, {"К555АП3", 19, "/2OE"}, {"КР1533ИР33", 11, "LE"}, {"КР1533ИР37", 11, "CLK"},
+        {"CD4047B", 3, "RC"}, {"CD4047B", 13, "OSC OUT"}, {"CD4043B", 5, "EN"}, {"CD4043B", 13, "NC"},
+        {"К561ТР2", 1, "Q4"},    {"CD4042B", 6, "POL"},   {"К561ТМ3", 5, "CLK"},   {"CD4008B", 14, "CO"},
+        {"К561ИМ1", 9, "CI"},    {"CD4021B", 9, "P/S"},   {"CD4014B", 3, "Q8"},    {"CD4073B", 9, "J"},
+        {"TDA7294", 1, "STBY-GND"}, {"TDA7294", 4, "IN+MUTE"}, {"TDA7294", 9, "STBY"}, {"TDA7294", 10, "MUTE"},
+        {"TDA7294", 6, "BOOT"},  {"TBA820M", 2, "GAIN"},  {"TBA820M", 7, "BOOT"},  {"TBA820M", 8, "RR"},
+        {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " pin " + std::to_string(c.pin));
+        const M* r = Find(c.name);
+        ASSERT_NE(r, nullptr);
+        ASSERT_GE(r->PinCount(), c.pin);
+        EXPECT_EQ(r->pins[static_cast<std::size_t>(c.pin - 1)].signal, c.signal);
+    }
+}
+
 // Audio power amplifiers: where the supply, ground and output are, which protections and functions
 // their data sheets state, and the supply range of the parameter block.
 TEST_F(ShippedMicrocircuits, AudioAmplifiersShowTheirDataSheetPinsAndParameters) {
@@ -308,6 +337,8 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
         {"к555ир3", {"К555ИР35"}},
         {"кр1533ир3", {"КР1533ИР33", "КР1533ИР37"}},
         {"lf35", {"LF351", "LF353", "LF356"}},
+        {"cd407", {"CD4070B", "CD4071B", "CD4072B", "CD4073B", "CD4075B", "CD4077B"}},
+        {"к561т", {"К561ТЛ1", "К561ТМ2", "К561ТМ3", "К561ТР2"}},
         {"кр1006", {"КР1006ВИ1"}},
     };
     for (const auto& c : cases) {

@@ -123,6 +123,8 @@ const QMap<QString, GateKind>& GateKinds() {
         {"ms_4030", {"=1", false, false}}, {"ms_4093", {"&", true, true}},  {"ms_4069", {"1", true, false}},
         {"ms_4049", {"1", true, false}},  {"ms_4050", {"1", false, false}}, {"ms_4012", {"&", true, false}},
         {"ms_4002", {"1", true, false}},  {"ms_4023", {"&", true, false}},  {"ms_4025", {"1", true, false}},
+        {"ms_40106", {"1", true, true}}, {"ms_4072", {"1", false, false}}, {"ms_4082", {"&", false, false}},
+        {"ms_4073", {"&", false, false}}, {"ms_4075", {"1", false, false}}, {"ms_4077", {"=1", true, false}},
     };
     return kinds;
 }
@@ -145,7 +147,8 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}, {"ms_max232", "RS-232"}, {"ms_hc4017", "CT10/DC"},
         {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"},
         {"ms_74240", "BF"}, {"ms_74273", "RG"}, {"ms_74573", "RG"}, {"ms_74574", "RG"}, {"ms_74541", "BF"},
-        {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"}};
+        {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"},
+        {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
