@@ -125,6 +125,9 @@ const QMap<QString, GateKind>& GateKinds() {
         {"ms_4002", {"1", true, false}},  {"ms_4023", {"&", true, false}},  {"ms_4025", {"1", true, false}},
         {"ms_40106", {"1", true, true}}, {"ms_4072", {"1", false, false}}, {"ms_4082", {"&", false, false}},
         {"ms_4073", {"&", false, false}}, {"ms_4075", {"1", false, false}}, {"ms_4077", {"=1", true, false}},
+        {"ms_7407", {"1", false, false}}, {"ms_7411", {"&", false, false}}, {"ms_7421", {"&", false, false}},
+        {"ms_7427", {"1", true, false}},  {"ms_74132", {"&", true, true}}, {"ms_7437", {"&", true, false}},
+        {"ms_7438", {"&", true, false}},
     };
     return kinds;
 }
@@ -148,7 +151,7 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"},
         {"ms_74240", "BF"}, {"ms_74273", "RG"}, {"ms_74573", "RG"}, {"ms_74574", "RG"}, {"ms_74541", "BF"},
         {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"},
-        {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}};
+        {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
