@@ -195,7 +195,7 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
     // Pin-outs whose supply is not on the last pin and ground on the last pin of the first row.
     const std::map<std::string, std::pair<int, int>> odd = {
         {"ms_7490", {5, 10}}, {"ms_7492", {5, 10}}, {"ms_7493", {5, 10}}, {"ms_7475", {5, 12}},
-        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}};
+        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}, {"ms_74141", {5, 12}}};
     int checked = 0;
     for (const auto& rp : store.Ms().records) {
         const M& r = *rp;
@@ -249,6 +249,9 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"TDA7294", 6, "BOOT"},  {"TBA820M", 2, "GAIN"},  {"TBA820M", 7, "BOOT"},  {"TBA820M", 8, "RR"},
         {"74LS393", 1, "1CLK"},  {"74HC393", 12, "2CLR"}, {"К555ИЕ19", 8, "2QD"},  {"К155ЛИ6", 3, "NC"},
         {"К155ЛЕ4", 12, "1Y"},   {"7407", 2, "1Y"},       {"К155ЛП9", 13, "6A"},   {"74HC132", 3, "1Y"},
+        {"7485", 5, "A>B OUT"},  {"7485", 6, "AEB OUT"}, {"74LS85", 3, "AEB IN"}, {"К555СП1", 2, "A<B IN"}, {"74LS283", 9, "C4"},   {"К555ИМ6", 7, "C0"},
+        {"7442", 12, "D"},       {"К155ИД6", 15, "A"},    {"74141", 16, "/0"},     {"К155ИД1", 1, "/8"},
+        {"К155ИД1", 5, "VCC"},   {"74LS112", 1, "1CLK"},  {"К555ТВ9", 15, "/1CLR"}, {"К555КП15", 7, "/G"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {

@@ -151,7 +151,9 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"},
         {"ms_74240", "BF"}, {"ms_74273", "RG"}, {"ms_74573", "RG"}, {"ms_74574", "RG"}, {"ms_74541", "BF"},
         {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"},
-        {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"}};
+        {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"},
+        {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
+        {"ms_74251", "MS"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
