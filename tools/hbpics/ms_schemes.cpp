@@ -104,6 +104,19 @@ void TypeLines(Pen& p, double x, double y, double width, const QStringList& type
     if (!line.isEmpty()) p.TextLeft(x, y, line, 15, kInk, true);
 }
 
+// The function caption under the types: one line across the picture, wrapped into two when longer.
+void FunctionLine(Pen& p, const QString& function) {
+    p.setFont(Sans(14));
+    p.setPen(QColor(50, 50, 50));
+    const QRectF line(20, 50, 870, 28);
+    if (QFontMetricsF(p.font()).horizontalAdvance(function) <= line.width()) {
+        p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, function);
+        return;
+    }
+    p.setFont(Sans(13));
+    p.drawText(QRectF(20, 46, 870, 38), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, function);
+}
+
 // The sign of the elements of a gate package (Soviet/IEC symbols: "&" AND, "1" OR or buffer,
 // "=1" exclusive OR), whether their outputs are inverted and whether their inputs are Schmitt
 // triggers; keyed by pin diagram.
@@ -153,7 +166,7 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"},
         {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"},
         {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
-        {"ms_74251", "MS"}};
+        {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -304,7 +317,7 @@ QImage DualRow(const MsScheme& s) {
     QImage img = White(910, static_cast<int>(top + bodyH + 24));
     Pen p(img);
     TypeLines(p, 20, 16, 870, s.types);
-    p.TextLeft(20, 64, s.function, 14, QColor(50, 50, 50));
+    FunctionLine(p, s.function);
     p.Fill(QRectF(bodyX, top, bodyW, bodyH), kBody, kInk, 4, 2);
     p.setPen(QPen(kInk, 2));
     p.setBrush(Qt::white);
@@ -346,7 +359,7 @@ QImage SingleRow(const MsScheme& s) {
     QImage img = White(910, staggered ? 460 : 420);
     Pen p(img);
     TypeLines(p, 20, 16, 870, s.types);
-    p.TextLeft(20, 64, s.function, 14, QColor(50, 50, 50));
+    FunctionLine(p, s.function);
     p.Fill(QRectF(x0, top, width, 110), kEpoxy, kEpoxyEdge, 6, 2);
     for (int i = 0; i < n; ++i) {
         const double x = x0 + 30 + i * pitch;
