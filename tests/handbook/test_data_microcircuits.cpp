@@ -195,7 +195,8 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
     // Pin-outs whose supply is not on the last pin and ground on the last pin of the first row.
     const std::map<std::string, std::pair<int, int>> odd = {
         {"ms_7490", {5, 10}}, {"ms_7492", {5, 10}}, {"ms_7493", {5, 10}}, {"ms_7475", {5, 12}},
-        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}, {"ms_74141", {5, 12}}};
+        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}, {"ms_74141", {5, 12}},
+        {"ms_hc4049", {1, 8}}, {"ms_hc4050", {1, 8}}};
     int checked = 0;
     for (const auto& rp : store.Ms().records) {
         const M& r = *rp;
@@ -254,6 +255,9 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"К155ИД1", 5, "VCC"},   {"74LS112", 1, "1CLK"},  {"К555ТВ9", 15, "/1CLR"}, {"К555КП15", 7, "/G"},
         {"CD4514B", 11, "S0"},   {"CD4514B", 23, "INHIBIT"}, {"CD4515B", 9, "/S1"}, {"CD4543B", 6, "PH"},
         {"74HC4094", 15, "OE"},  {"74HC4094", 16, "VCC"},
+        {"74HC85", 6, "AEB OUT"}, {"74HC283", 7, "C0"},   {"74HC42", 15, "A"},     {"74HC112", 4, "/1PRE"},
+        {"74HC251", 7, "/G"},    {"74HC4049", 1, "VCC"},  {"74HC4049", 13, "NC"},  {"74HC4050", 15, "6Y"},
+        {"74HC4020", 9, "Q0"},   {"74HC4020", 10, "/CP"}, {"74HC4024", 12, "Q0"},  {"74HC4024", 8, "NC"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {

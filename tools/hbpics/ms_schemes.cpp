@@ -140,7 +140,7 @@ const QMap<QString, GateKind>& GateKinds() {
         {"ms_4073", {"&", false, false}}, {"ms_4075", {"1", false, false}}, {"ms_4077", {"=1", true, false}},
         {"ms_7407", {"1", false, false}}, {"ms_7411", {"&", false, false}}, {"ms_7421", {"&", false, false}},
         {"ms_7427", {"1", true, false}},  {"ms_74132", {"&", true, true}}, {"ms_7437", {"&", true, false}},
-        {"ms_7438", {"&", true, false}},
+        {"ms_7438", {"&", true, false}},  {"ms_hc4049", {"1", true, false}}, {"ms_hc4050", {"1", false, false}},
     };
     return kinds;
 }
@@ -166,7 +166,8 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"},
         {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"},
         {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
-        {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"}};
+        {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"},
+        {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
