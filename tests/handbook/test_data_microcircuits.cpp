@@ -259,6 +259,8 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"74HC251", 7, "/G"},    {"74HC4049", 1, "VCC"},  {"74HC4049", 13, "NC"},  {"74HC4050", 15, "6Y"},
         {"74HC4020", 9, "Q0"},   {"74HC4020", 10, "/CP"}, {"74HC4024", 12, "Q0"},  {"74HC4024", 8, "NC"},
         {"К561ИЕ20", 10, "CLK"}, {"LF411", 8, "NC"},      {"OPA2134", 4, "VCC-"},  {"NJM4558", 7, "2OUT"},
+        {"К555ИЕ9", 9, "/LOAD"}, {"74LS190", 5, "D/U"},   {"74HC191", 12, "MAX/MIN"}, {"74LS390", 15, "2CKA"},
+        {"74HC390", 4, "1CKB"},  {"74LS367", 15, "/2G"},  {"74HC365", 1, "/G1"},   {"74LS259", 13, "D"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {

@@ -167,7 +167,8 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"},
         {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
         {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"},
-        {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}};
+        {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}, {"ms_74190", "CT"}, {"ms_74390", "CT2/5"}, {"ms_74367", "BF"},
+        {"ms_74365", "BF"}, {"ms_74259", "RG"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
