@@ -89,19 +89,20 @@ const QColor kSupply(0, 110, 0);
 // The list of types, wrapped into lines of at most width pixels.
 void TypeLines(Pen& p, double x, double y, double width, const QStringList& types) {
     p.setFont(Sans(15, true));
+    p.setPen(kInk);
     const QFontMetricsF fm(p.font());
     QString line;
     for (const QString& t : types) {
         const QString next = line.isEmpty() ? t : line + QStringLiteral(", ") + t;
         if (fm.horizontalAdvance(next) > width && !line.isEmpty()) {
-            p.TextLeft(x, y, line + QLatin1Char(','), 15, kInk, true);
+            p.drawText(QRectF(x, y - 15, width, 30), Qt::AlignLeft | Qt::AlignVCenter, line + QLatin1Char(','));
             y += 20;
             line = t;
         } else {
             line = next;
         }
     }
-    if (!line.isEmpty()) p.TextLeft(x, y, line, 15, kInk, true);
+    if (!line.isEmpty()) p.drawText(QRectF(x, y - 15, width, 30), Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
 // The function caption under the types: one line across the picture, wrapped into two when longer.
@@ -167,7 +168,7 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"},
         {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
         {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"},
-        {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}, {"ms_74190", "CT"}, {"ms_74390", "CT2/5"}, {"ms_74367", "BF"},
+        {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}, {"ms_74190", "CT"}, {"ms_74160", "CT10"}, {"ms_74390", "CT2/5"}, {"ms_74367", "BF"},
         {"ms_74365", "BF"}, {"ms_74259", "RG"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
@@ -255,7 +256,8 @@ bool DrawAmplifiers(Pen& p, const QRectF& area, const MsScheme& s) {
     }
     if (!any) return false;
     const int count = amps.size();
-    const int columns = count > 2 ? 2 : 1, rows = (count + columns - 1) / columns;
+    // side by side when more than two, or when two do not fit one above the other (the 8-pin packages)
+    const int columns = count > 2 || (count == 2 && area.height() < 2 * 90) ? 2 : 1, rows = (count + columns - 1) / columns;
     const double cellW = area.width() / columns, cellH = area.height() / rows;
     int k = 0;
     for (auto it = amps.begin(); it != amps.end(); ++it, ++k) {
