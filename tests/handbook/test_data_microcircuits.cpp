@@ -261,6 +261,10 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"К561ИЕ20", 10, "CLK"}, {"LF411", 8, "NC"},      {"OPA2134", 4, "VCC-"},  {"NJM4558", 7, "2OUT"},
         {"К555ИЕ9", 9, "/LOAD"}, {"74LS190", 5, "D/U"},   {"74HC191", 12, "MAX/MIN"}, {"74LS390", 15, "2CKA"},
         {"74HC390", 4, "1CKB"},  {"74LS367", 15, "/2G"},  {"74HC365", 1, "/G1"},   {"74LS259", 13, "D"},
+        {"MAX485", 1, "RO"},     {"MAX485", 6, "A"},      {"SN75176B", 4, "D"},    {"24LC02B", 7, "WP"},
+        {"DS1307", 3, "VBAT"},   {"DS1307", 7, "SQW/OUT"}, {"TL494", 13, "OUTPUT CTRL"}, {"К1114ЕУ4", 14, "REF"},
+        {"UC3842", 3, "ISENSE"}, {"UC3845", 4, "RT/CT"},  {"SG3525A", 13, "VC"},   {"SG3525A", 16, "VREF"},
+        {"IR2153", 8, "VB"},     {"IR2153", 6, "VS"},     {"ULN2004A", 9, "COM"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {
@@ -357,6 +361,9 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
         {"cd407", {"CD4070B", "CD4071B", "CD4072B", "CD4073B", "CD4075B", "CD4077B"}},
         {"к561ие", {"К561ИЕ8", "К561ИЕ16", "К561ИЕ20"}},
         {"opa", {"OPA2134"}},
+        {"uc384", {"UC3842", "UC3843", "UC3844", "UC3845"}},
+        {"tl49", {"TL494"}},
+        {"к1114", {"К1114ЕУ4"}},
         {"к561т", {"К561ТЛ1", "К561ТМ2", "К561ТМ3", "К561ТР2"}},
         {"кр1006", {"КР1006ВИ1"}},
     };

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -169,7 +170,9 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
         {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"},
         {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}, {"ms_74190", "CT"}, {"ms_74160", "CT10"}, {"ms_74390", "CT2/5"}, {"ms_74367", "BF"},
-        {"ms_74365", "BF"}, {"ms_74259", "RG"}};
+        {"ms_74365", "BF"}, {"ms_74259", "RG"},
+        {"ms_max485", "RS-485"}, {"ms_75176", "RS-485"}, {"ms_24c02", "EEPROM"}, {"ms_ds1307", "RTC"},
+        {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -290,7 +293,12 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
     }
     const std::size_t rows = std::max(ins.size(), outs.size());
     const double step = std::min(24.0, (area.height() - 40) / std::max<std::size_t>(rows, 1));
-    const double h = rows * step + 36, w = 150;
+    // wide enough for the longest name on each side (at most the area between the pin lines)
+    double widest = 0;
+    const QFontMetricsF labels(Sans(11));
+    for (const auto* side : {&ins, &outs})
+        for (const Line& l : *side) widest = std::max(widest, labels.horizontalAdvance(l.label));
+    const double h = rows * step + 36, w = std::clamp(2 * (widest + 12), 150.0, area.width() - 100);
     const double cx = area.center().x(), top = area.center().y() - h / 2;
     const QRectF box(cx - w / 2, top, w, h);
     p.Fill(box, Qt::white, kInk, 0, 2);
