@@ -265,6 +265,9 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"DS1307", 3, "VBAT"},   {"DS1307", 7, "SQW/OUT"}, {"TL494", 13, "OUTPUT CTRL"}, {"К1114ЕУ4", 14, "REF"},
         {"UC3842", 3, "ISENSE"}, {"UC3845", 4, "RT/CT"},  {"SG3525A", 13, "VC"},   {"SG3525A", 16, "VREF"},
         {"IR2153", 8, "VB"},     {"IR2153", 6, "VS"},     {"ULN2004A", 9, "COM"},
+        {"L293D", 8, "VCC2"},    {"L293D", 16, "VCC1"},   {"L293D", 9, "3,4EN"},  {"L298N", 4, "VCC2"},
+        {"L298N", 9, "VCC1"},    {"L298N", 8, "GND"},     {"L298N", 15, "SENSE B"}, {"MAX7219", 18, "ISET"},
+        {"MAX7219", 19, "VCC"},  {"MAX7219", 12, "LOAD"}, {"PCF8574", 13, "/INT"}, {"ICL7660", 6, "LV"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {

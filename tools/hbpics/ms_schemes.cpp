@@ -172,7 +172,8 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}, {"ms_74190", "CT"}, {"ms_74160", "CT10"}, {"ms_74390", "CT2/5"}, {"ms_74367", "BF"},
         {"ms_74365", "BF"}, {"ms_74259", "RG"},
         {"ms_max485", "RS-485"}, {"ms_75176", "RS-485"}, {"ms_24c02", "EEPROM"}, {"ms_ds1307", "RTC"},
-        {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"}};
+        {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"},
+        {"ms_l293d", "DRV"}, {"ms_l298", "DRV"}, {"ms_max7219", "DRV"}, {"ms_pcf8574", "I/O"}, {"ms_icl7660", "U/U"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -368,7 +369,7 @@ QImage SingleRow(const MsScheme& s) {
     const double pitch = n > 7 ? 28 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
     const bool staggered = n > 7;
     const double top = 110;
-    QImage img = White(910, staggered ? 460 : 420);
+    QImage img = White(910, staggered ? 500 : 420);
     Pen p(img);
     TypeLines(p, 20, 16, 870, s.types);
     FunctionLine(p, s.function);
