@@ -91,7 +91,10 @@ TEST_F(ShippedMicrocircuits, TheHandbookHoldsThePartsAmateursReachFor) {
     for (const char* n : {"К155ЛА3", "7400", "74LS00", "74HC00", "К555ЛА3", "К155ЛН1", "К155ТМ2", "К155ИЕ5", "К555ИР23",
                           "К561ЛА7", "К561ЛЕ5", "К561ИЕ8", "К176ЛА7", "К176ТМ2", "CD4011B", "CD4017B", "CD4060B", "CD4066B",
                           "NE555", "КР1006ВИ1", "LM358", "LM324", "К1401УД2", "TL072", "TL082", "TL074", "UA741",
-                          "КР140УД708", "КР140УД608", "LM386N-1", "TDA2003", "TDA2030", "TDA2050", "LM339", "LM311"})
+                          "КР140УД708", "КР140УД608", "LM386N-1", "TDA2003", "TDA2030", "TDA2050", "LM339", "LM311",
+                          "TDA2030A", "TDA2006", "К174УН19", "TDA7294", "LM386N-3", "LM386N-4", "TBA820M", "74HC573",
+                          "74HC574", "74HC541", "74HC240", "74HC273", "74HC4060", "К555АП3", "К555ИР35", "LF353", "RC4558",
+                          "CD40106B", "CD4047B", "CD4043B", "К561ТР2", "CD4042B", "К561ТМ3", "CD4008B", "К561ИМ1"})
         EXPECT_NE(Find(n), nullptr) << n;
 }
 
@@ -193,7 +196,8 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
     // Pin-outs whose supply is not on the last pin and ground on the last pin of the first row.
     const std::map<std::string, std::pair<int, int>> odd = {
         {"ms_7490", {5, 10}}, {"ms_7492", {5, 10}}, {"ms_7493", {5, 10}}, {"ms_7475", {5, 12}},
-        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}};
+        {"ms_7483", {5, 12}}, {"ms_4049", {1, 8}}, {"ms_4050", {1, 8}}, {"ms_74141", {5, 12}},
+        {"ms_hc4049", {1, 8}}, {"ms_hc4050", {1, 8}}};
     int checked = 0;
     for (const auto& rp : store.Ms().records) {
         const M& r = *rp;
@@ -228,6 +232,94 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
     EXPECT_GE(checked, 200);
 }
 
+// Single pins as the makers' data sheets (and, for the domestic twins, the handbooks) number them.
+TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
+    const struct {
+        const char* name;
+        int pin;
+        const char* signal;
+    } cases[] = {
+        {"74HC573", 1, "/OE"},   {"74HC573", 11, "LE"},   {"74HC573", 12, "8Q"},   {"74HC574", 11, "CLK"},
+        {"74HC541", 19, "/OE2"}, {"74HC541", 11, "Y8"},   {"74HC240", 3, "2Y4"},   {"74HC273", 1, "/CLR"},
+        {"74HC273", 11, "CLK"},  {"74HC238", 15, "Y0"},   {"74HC166", 15, "SH//LD"}, {"74HC166", 13, "QH"},
+        {"74HC4060", 9, "RTC"},  {"74HC4060", 11, "RS"},  {"74HC4060", 12, "MR"},  {"74HC4040", 10, "/CP"},
+        {"К555ИР35", 11, "CLK"}, {"К555АП3", 19, "/2OE"}, {"КР1533ИР33", 11, "LE"}, {"КР1533ИР37", 11, "CLK"},
+        {"CD4047B", 3, "RC"}, {"CD4047B", 13, "OSC OUT"}, {"CD4043B", 5, "EN"}, {"CD4043B", 13, "NC"},
+        {"К561ТР2", 1, "Q4"},    {"CD4042B", 6, "POL"},   {"К561ТМ3", 5, "CLK"},   {"CD4008B", 14, "CO"},
+        {"К561ИМ1", 9, "CI"},    {"CD4021B", 9, "P/S"},   {"CD4014B", 3, "Q8"},    {"CD4073B", 9, "J"},
+        {"TDA7294", 1, "STBY-GND"}, {"TDA7294", 4, "IN+MUTE"}, {"TDA7294", 9, "STBY"}, {"TDA7294", 10, "MUTE"},
+        {"TDA7294", 6, "BOOT"},  {"TBA820M", 2, "GAIN"},  {"TBA820M", 7, "BOOT"},  {"TBA820M", 8, "RR"},
+        {"74LS393", 1, "1CLK"},  {"74HC393", 12, "2CLR"}, {"К555ИЕ19", 8, "2QD"},  {"К155ЛИ6", 3, "NC"},
+        {"К155ЛЕ4", 12, "1Y"},   {"7407", 2, "1Y"},       {"К155ЛП9", 13, "6A"},   {"74HC132", 3, "1Y"},
+        {"7485", 5, "A>B OUT"},  {"7485", 6, "AEB OUT"}, {"74LS85", 3, "AEB IN"}, {"К555СП1", 2, "A<B IN"}, {"74LS283", 9, "C4"},   {"К555ИМ6", 7, "C0"},
+        {"7442", 12, "D"},       {"К155ИД6", 15, "A"},    {"74141", 16, "/0"},     {"К155ИД1", 1, "/8"},
+        {"К155ИД1", 5, "VCC"},   {"74LS112", 1, "1CLK"},  {"К555ТВ9", 15, "/1CLR"}, {"К555КП15", 7, "/G"},
+        {"CD4514B", 11, "S0"},   {"CD4514B", 23, "INHIBIT"}, {"CD4515B", 9, "/S1"}, {"CD4543B", 6, "PH"},
+        {"74HC4094", 15, "OE"},  {"74HC4094", 16, "VCC"},
+        {"74HC85", 6, "AEB OUT"}, {"74HC283", 7, "C0"},   {"74HC42", 15, "A"},     {"74HC112", 4, "/1PRE"},
+        {"74HC251", 7, "/G"},    {"74HC4049", 1, "VCC"},  {"74HC4049", 13, "NC"},  {"74HC4050", 15, "6Y"},
+        {"74HC4020", 9, "Q0"},   {"74HC4020", 10, "/CP"}, {"74HC4024", 12, "Q0"},  {"74HC4024", 8, "NC"},
+        {"К561ИЕ20", 10, "CLK"}, {"LF411", 8, "NC"},      {"OPA2134", 4, "VCC-"},  {"NJM4558", 7, "2OUT"},
+        {"К555ИЕ9", 9, "/LOAD"}, {"74LS190", 5, "D/U"},   {"74HC191", 12, "MAX/MIN"}, {"74LS390", 15, "2CKA"},
+        {"74HC390", 4, "1CKB"},  {"74LS367", 15, "/2G"},  {"74HC365", 1, "/G1"},   {"74LS259", 13, "D"},
+        {"MAX485", 1, "RO"},     {"MAX485", 6, "A"},      {"SN75176B", 4, "D"},    {"24LC02B", 7, "WP"},
+        {"DS1307", 3, "VBAT"},   {"DS1307", 7, "SQW/OUT"}, {"TL494", 13, "OUTPUT CTRL"}, {"К1114ЕУ4", 14, "REF"},
+        {"UC3842", 3, "ISENSE"}, {"UC3845", 4, "RT/CT"},  {"SG3525A", 13, "VC"},   {"SG3525A", 16, "VREF"},
+        {"IR2153", 8, "VB"},     {"IR2153", 6, "VS"},     {"ULN2004A", 9, "COM"},
+        {"L293D", 8, "VCC2"},    {"L293D", 16, "VCC1"},   {"L293D", 9, "3,4EN"},  {"L298N", 4, "VCC2"},
+        {"L298N", 9, "VCC1"},    {"L298N", 8, "GND"},     {"L298N", 15, "SENSE B"}, {"MAX7219", 18, "ISET"},
+        {"MAX7219", 19, "VCC"},  {"MAX7219", 12, "LOAD"}, {"PCF8574", 13, "/INT"}, {"ICL7660", 6, "LV"},
+        {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " pin " + std::to_string(c.pin));
+        const M* r = Find(c.name);
+        ASSERT_NE(r, nullptr);
+        ASSERT_GE(r->PinCount(), c.pin);
+        EXPECT_EQ(r->pins[static_cast<std::size_t>(c.pin - 1)].signal, c.signal);
+    }
+}
+
+// Audio power amplifiers: where the supply, ground and output are, which protections and functions
+// their data sheets state, and the supply range of the parameter block.
+TEST_F(ShippedMicrocircuits, AudioAmplifiersShowTheirDataSheetPinsAndParameters) {
+    const struct {
+        const char* name;
+        int vccPlus, vccMinusOrGround, out;  // pin numbers
+        int shortCircuit, thermal, standBy, mute;
+        const char* supply;
+    } cases[] = {
+        {"TDA2003", 5, 3, 4, 1, 1, 0, 0, "8...18"},
+        {"TDA2030", 5, 3, 4, 1, 1, 0, 0, "±6...±18"},
+        {"TDA2030A", 5, 3, 4, 1, 1, 0, 0, "±6...±22"},
+        {"TDA2006", 5, 3, 4, 1, 1, 0, 0, "±6...±15"},
+        {"TDA2040", 5, 3, 4, 1, 1, 0, 0, "±2.5...±20"},
+        {"TDA2050", 5, 3, 4, 1, 1, 0, 0, "±4.5...±25"},
+        {"К174УН19", 5, 3, 4, 1, 1, 0, 0, ""},
+        {"TDA7294", 7, 8, 14, 1, 1, 1, 1, "±10...±40"},
+        {"LM386N-1", 6, 4, 5, 0, 0, 0, 0, "4...12"},
+        {"LM386N-3", 6, 4, 5, 0, 0, 0, 0, "4...12"},
+        {"LM386N-4", 6, 4, 5, 0, 0, 0, 0, "5...18"},
+        {"TBA820M", 6, 4, 5, 0, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const M* r = Find(c.name);
+        ASSERT_NE(r, nullptr);
+        ASSERT_GE(r->PinCount(), std::max({c.vccPlus, c.vccMinusOrGround, c.out}));
+        EXPECT_EQ(r->Slot(M::kGroup), "MS_UNCH");
+        const auto signal = [&](int pin) { return r->pins[static_cast<std::size_t>(pin - 1)].signal; };
+        EXPECT_EQ(signal(c.vccPlus).rfind("VCC", 0), 0u) << signal(c.vccPlus);
+        EXPECT_TRUE(HandbookBar::IsSupplyPin(signal(c.vccMinusOrGround))) << signal(c.vccMinusOrGround);
+        EXPECT_EQ(signal(c.out).find("OUT"), signal(c.out).size() - 3) << signal(c.out);
+        EXPECT_EQ(r->Int(18), c.shortCircuit);
+        EXPECT_EQ(r->Int(19), c.thermal);
+        EXPECT_EQ(r->Int(20), c.standBy);
+        EXPECT_EQ(r->Int(21), c.mute);
+        EXPECT_EQ(r->Slot(22), c.supply);
+    }
+}
+
 // The parts as their makers print them: Cyrillic series names typed in either case, imported
 // types with their usual prefixes. Each prefix lists the records expected among the results.
 TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
@@ -259,7 +351,24 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
         {"tl0", {"TL061", "TL071", "TL072", "TL074", "TL081", "TL082", "TL084"}},
         {"кр140уд", {"КР140УД608", "КР140УД708", "КР140УД1208"}},
         {"ua7", {"UA741", "UA776"}},
-        {"tda20", {"TDA2003", "TDA2030", "TDA2040", "TDA2050"}},
+        {"tda20", {"TDA2003", "TDA2006", "TDA2030", "TDA2030A", "TDA2040", "TDA2050"}},
+        {"tda72", {"TDA7294"}},
+        {"к174ун", {"К174УН14", "К174УН19"}},
+        {"lm386", {"LM386N-1", "LM386N-3", "LM386N-4"}},
+        {"74hc5", {"74HC541", "74HC573", "74HC574", "74HC595"}},
+        {"к555ир3", {"К555ИР35"}},
+        {"кр1533ир3", {"КР1533ИР33", "КР1533ИР37"}},
+        {"lf35", {"LF351", "LF353", "LF356"}},
+        {"к555ли", {"К555ЛИ1", "К555ЛИ3", "К555ЛИ6"}},
+        {"к155л", {"К155ЛА12", "К155ЛА13", "К155ЛЕ4", "К155ЛИ3", "К155ЛИ6", "К155ЛП9"}},
+        {"74hc13", {"74HC132", "74HC138", "74HC139"}},
+        {"cd407", {"CD4070B", "CD4071B", "CD4072B", "CD4073B", "CD4075B", "CD4077B"}},
+        {"к561ие", {"К561ИЕ8", "К561ИЕ16", "К561ИЕ20"}},
+        {"opa", {"OPA2134"}},
+        {"uc384", {"UC3842", "UC3843", "UC3844", "UC3845"}},
+        {"tl49", {"TL494"}},
+        {"к1114", {"К1114ЕУ4"}},
+        {"к561т", {"К561ТЛ1", "К561ТМ2", "К561ТМ3", "К561ТР2"}},
         {"кр1006", {"КР1006ВИ1"}},
     };
     for (const auto& c : cases) {

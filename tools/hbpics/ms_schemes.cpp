@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -89,19 +90,33 @@ const QColor kSupply(0, 110, 0);
 // The list of types, wrapped into lines of at most width pixels.
 void TypeLines(Pen& p, double x, double y, double width, const QStringList& types) {
     p.setFont(Sans(15, true));
+    p.setPen(kInk);
     const QFontMetricsF fm(p.font());
     QString line;
     for (const QString& t : types) {
         const QString next = line.isEmpty() ? t : line + QStringLiteral(", ") + t;
         if (fm.horizontalAdvance(next) > width && !line.isEmpty()) {
-            p.TextLeft(x, y, line + QLatin1Char(','), 15, kInk, true);
+            p.drawText(QRectF(x, y - 15, width, 30), Qt::AlignLeft | Qt::AlignVCenter, line + QLatin1Char(','));
             y += 20;
             line = t;
         } else {
             line = next;
         }
     }
-    if (!line.isEmpty()) p.TextLeft(x, y, line, 15, kInk, true);
+    if (!line.isEmpty()) p.drawText(QRectF(x, y - 15, width, 30), Qt::AlignLeft | Qt::AlignVCenter, line);
+}
+
+// The function caption under the types: one line across the picture, wrapped into two when longer.
+void FunctionLine(Pen& p, const QString& function) {
+    p.setFont(Sans(14));
+    p.setPen(QColor(50, 50, 50));
+    const QRectF line(20, 50, 870, 28);
+    if (QFontMetricsF(p.font()).horizontalAdvance(function) <= line.width()) {
+        p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, function);
+        return;
+    }
+    p.setFont(Sans(13));
+    p.drawText(QRectF(20, 46, 870, 38), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, function);
 }
 
 // The sign of the elements of a gate package (Soviet/IEC symbols: "&" AND, "1" OR or buffer,
@@ -123,6 +138,11 @@ const QMap<QString, GateKind>& GateKinds() {
         {"ms_4030", {"=1", false, false}}, {"ms_4093", {"&", true, true}},  {"ms_4069", {"1", true, false}},
         {"ms_4049", {"1", true, false}},  {"ms_4050", {"1", false, false}}, {"ms_4012", {"&", true, false}},
         {"ms_4002", {"1", true, false}},  {"ms_4023", {"&", true, false}},  {"ms_4025", {"1", true, false}},
+        {"ms_40106", {"1", true, true}}, {"ms_4072", {"1", false, false}}, {"ms_4082", {"&", false, false}},
+        {"ms_4073", {"&", false, false}}, {"ms_4075", {"1", false, false}}, {"ms_4077", {"=1", true, false}},
+        {"ms_7407", {"1", false, false}}, {"ms_7411", {"&", false, false}}, {"ms_7421", {"&", false, false}},
+        {"ms_7427", {"1", true, false}},  {"ms_74132", {"&", true, true}}, {"ms_7437", {"&", true, false}},
+        {"ms_7438", {"&", true, false}},  {"ms_hc4049", {"1", true, false}}, {"ms_hc4050", {"1", false, false}},
     };
     return kinds;
 }
@@ -143,7 +163,17 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_4052", "MX"}, {"ms_4053", "MX"}, {"ms_4066", "SW"}, {"ms_4016", "SW"}, {"ms_4094", "RG"},
         {"ms_4538", "S"}, {"ms_4098", "S"}, {"ms_555", "G"}, {"ms_556", "G"}, {"ms_612", "MIX"},
         {"ms_dac0808", "#/~"}, {"ms_adc0804", "~/#"}, {"ms_max232", "RS-232"}, {"ms_hc4017", "CT10/DC"},
-        {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"}};
+        {"ms_hc4051", "MX"}, {"ms_hc4052", "MX"}, {"ms_hc4053", "MX"}, {"ms_hc4066", "SW"},
+        {"ms_74240", "BF"}, {"ms_74273", "RG"}, {"ms_74573", "RG"}, {"ms_74574", "RG"}, {"ms_74541", "BF"},
+        {"ms_74238", "DC"}, {"ms_74166", "RG"}, {"ms_hc4040", "CT2"}, {"ms_hc4060", "CT2/G"},
+        {"ms_4021", "RG"}, {"ms_4042", "TT D"}, {"ms_4043", "TT RS"}, {"ms_4008", "SM"}, {"ms_4047", "G/S"}, {"ms_74393", "CT2"},
+        {"ms_7485", "=="}, {"ms_74283", "SM"}, {"ms_7442", "DC"}, {"ms_74141", "DC"}, {"ms_74112", "TT JK"},
+        {"ms_74251", "MS"}, {"ms_4514", "DC"}, {"ms_4515", "DC"}, {"ms_4543", "X/Y"}, {"ms_hc4094", "RG"},
+        {"ms_hc4020", "CT2"}, {"ms_hc4024", "CT2"}, {"ms_74190", "CT"}, {"ms_74160", "CT10"}, {"ms_74390", "CT2/5"}, {"ms_74367", "BF"},
+        {"ms_74365", "BF"}, {"ms_74259", "RG"},
+        {"ms_max485", "RS-485"}, {"ms_75176", "RS-485"}, {"ms_24c02", "EEPROM"}, {"ms_ds1307", "RTC"},
+        {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"},
+        {"ms_l293d", "DRV"}, {"ms_l298", "DRV"}, {"ms_max7219", "DRV"}, {"ms_pcf8574", "I/O"}, {"ms_icl7660", "U/U"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -230,7 +260,8 @@ bool DrawAmplifiers(Pen& p, const QRectF& area, const MsScheme& s) {
     }
     if (!any) return false;
     const int count = amps.size();
-    const int columns = count > 2 ? 2 : 1, rows = (count + columns - 1) / columns;
+    // side by side when more than two, or when two do not fit one above the other (the 8-pin packages)
+    const int columns = count > 2 || (count == 2 && area.height() < 2 * 90) ? 2 : 1, rows = (count + columns - 1) / columns;
     const double cellW = area.width() / columns, cellH = area.height() / rows;
     int k = 0;
     for (auto it = amps.begin(); it != amps.end(); ++it, ++k) {
@@ -256,13 +287,19 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
     for (std::size_t i = 0; i < s.pins.size(); ++i) {
         const auto& pin = s.pins[i];
         if (IsSupply(pin.signal) || pin.signal == QStringLiteral("NC")) continue;
-        // outputs, and the common terminals of analogue switches, on the right
-        const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || pin.signal.contains(QStringLiteral("COM"));
+        // outputs, and the common terminals of analogue switches ("COM", "Y COM"; not "COMP"), on the right
+        static const QRegularExpression common(QStringLiteral("\\bCOM\\b"));
+        const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || common.match(pin.signal).hasMatch();
         (right ? outs : ins).push_back({static_cast<int>(i) + 1, pin.signal});
     }
     const std::size_t rows = std::max(ins.size(), outs.size());
     const double step = std::min(24.0, (area.height() - 40) / std::max<std::size_t>(rows, 1));
-    const double h = rows * step + 36, w = 150;
+    // wide enough for the longest name on each side (at most the area between the pin lines)
+    double widest = 0;
+    const QFontMetricsF labels(Sans(11));
+    for (const auto* side : {&ins, &outs})
+        for (const Line& l : *side) widest = std::max(widest, labels.horizontalAdvance(l.label));
+    const double h = rows * step + 36, w = std::clamp(2 * (widest + 12), 150.0, area.width() - 100);
     const double cx = area.center().x(), top = area.center().y() - h / 2;
     const QRectF box(cx - w / 2, top, w, h);
     p.Fill(box, Qt::white, kInk, 0, 2);
@@ -293,7 +330,7 @@ QImage DualRow(const MsScheme& s) {
     QImage img = White(910, static_cast<int>(top + bodyH + 24));
     Pen p(img);
     TypeLines(p, 20, 16, 870, s.types);
-    p.TextLeft(20, 64, s.function, 14, QColor(50, 50, 50));
+    FunctionLine(p, s.function);
     p.Fill(QRectF(bodyX, top, bodyW, bodyH), kBody, kInk, 4, 2);
     p.setPen(QPen(kInk, 2));
     p.setBrush(Qt::white);
@@ -328,21 +365,37 @@ QImage DualRow(const MsScheme& s) {
 // numbered from the left with their signal names, and the symbol of its element beside it.
 QImage SingleRow(const MsScheme& s) {
     const int n = static_cast<int>(s.pins.size());
-    const double pitch = 70, width = (n - 1) * pitch + 60, x0 = 230 - width / 2;
+    // up to seven leads 70 px apart; more (Multiwatt-15) closer, their names on two staggered rows
+    const double pitch = n > 7 ? 28 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
+    const bool staggered = n > 7;
     const double top = 110;
-    QImage img = White(910, 420);
+    QImage img = White(910, staggered ? 500 : 420);
     Pen p(img);
     TypeLines(p, 20, 16, 870, s.types);
-    p.TextLeft(20, 64, s.function, 14, QColor(50, 50, 50));
+    FunctionLine(p, s.function);
     p.Fill(QRectF(x0, top, width, 110), kEpoxy, kEpoxyEdge, 6, 2);
     for (int i = 0; i < n; ++i) {
         const double x = x0 + 30 + i * pitch;
         p.Lead(x, top + 110, x, top + 190, 8);
         p.Text(x, top + 206, QString::number(i + 1), 14, kNumber, true);
         const auto& pin = s.pins[static_cast<std::size_t>(i)];
-        p.Text(x, top + 230, pin.signal, 13, IsSupply(pin.signal) ? kSupply : kInk, true);
+        if (staggered) {
+            const double y = top + 232 + (i % 2) * 60;
+            p.setPen(QPen(QColor(150, 150, 150), 1));
+            p.drawLine(QPointF(x, top + 216), QPointF(x, y - 10));
+            p.save();
+            p.translate(x, y);
+            p.rotate(-90);
+            p.setFont(Sans(12, true));
+            p.setPen(IsSupply(pin.signal) ? kSupply : kInk);
+            p.drawText(QRectF(-110, -8, 110, 16), Qt::AlignRight | Qt::AlignVCenter, pin.signal);
+            p.restore();
+        } else {
+            p.Text(x, top + 230, pin.signal, 13, IsSupply(pin.signal) ? kSupply : kInk, true);
+        }
     }
-    p.Caption(230, top + 262, QStringLiteral("вид спереди"));
+    if (!staggered) p.Caption(230, top + 262, QStringLiteral("вид спереди"));
+    else p.Caption(240, 40 + 50, QStringLiteral("вид спереди"));
     const QRectF area(500, top - 20, 390, 260);
     p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
     p.drawLine(QPointF(470, top - 20), QPointF(470, top + 240));
@@ -393,18 +446,18 @@ QImage DipView(int pins) {
 QImage TabView(int leads, const QString& caption) {
     QImage img = White(800, 500);
     Pen p(img);
-    const double cx = 400, bodyW = 200, tabTop = 60, bodyTop = 170, bodyH = 150;
+    const double cx = 400, bodyW = leads > 5 ? 320 : 200, tabTop = 60, bodyTop = 170, bodyH = 150;
     p.Fill(QRectF(cx - bodyW / 2, tabTop, bodyW, bodyTop - tabTop + 20), kMetal, kMetalEdge, 3, 2);
     p.setPen(QPen(kMetalEdge, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(cx, tabTop + 50), 18, 18);
     p.Fill(QRectF(cx - bodyW / 2, bodyTop, bodyW, bodyH), kEpoxy, kEpoxyEdge, 4, 2);
-    const double pitch = leads == 5 ? 34 : 50;
+    const double pitch = leads > 5 ? 20 : leads == 5 ? 34 : 50;
     for (int i = 0; i < leads; ++i) {
         const double x = cx + (i - (leads - 1) / 2.0) * pitch;
-        const double bend = leads == 5 && i % 2 == 1 ? 30 : 0;  // Pentawatt's staggered leads
-        p.Lead(x, bodyTop + bodyH, x, bodyTop + bodyH + 20 + bend, 12);
-        p.Lead(x, bodyTop + bodyH + 20 + bend, x, bodyTop + bodyH + 140, 8);
+        const double bend = leads >= 5 && i % 2 == 1 ? 30 : 0;  // Pentawatt's and Multiwatt's staggered leads
+        p.Lead(x, bodyTop + bodyH, x, bodyTop + bodyH + 20 + bend, leads > 5 ? 9 : 12);
+        p.Lead(x, bodyTop + bodyH + 20 + bend, x, bodyTop + bodyH + 140, leads > 5 ? 6 : 8);
     }
     p.Number(cx - (leads - 1) / 2.0 * pitch, bodyTop + bodyH + 160, QStringLiteral("1"));
     p.Number(cx + (leads - 1) / 2.0 * pitch, bodyTop + bodyH + 160, QString::number(leads));
@@ -432,6 +485,8 @@ std::vector<Output> MicrocircuitViews() {
                    TabView(5, QStringLiteral("Корпус Pentawatt (5 выводов, теплоотводящий фланец)")), {kWhite}});
     out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_to220.gif"),
                    TabView(3, QStringLiteral("Корпус TO-220 (3 вывода, теплоотводящий фланец)")), {kWhite}});
+    out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_multiwatt15.gif"),
+                   TabView(15, QStringLiteral("Корпус Multiwatt-15 (15 выводов, теплоотводящий фланец)")), {kWhite}});
     return out;
 }
 
