@@ -3,6 +3,7 @@
 #include "i18n/langfile.h"
 #include "platform/files.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
 
 namespace ralvik {
 
@@ -106,7 +107,9 @@ bool CRalvikView::PreCreateWindow() {
     sample(m_nsColourSample, "NS_Color_T.gif", kTransistorSampleCellWidth);
     sample(m_nsCodeSample, "NS_Code_T.gif", kTransistorSampleCellWidth);
     sample(m_mixedSample, "Smeshan_T.gif", kTransistorSampleCellWidth);
-    sample(m_sod123Sample, "dsod_123.gif", kSod123SampleCellWidth);
+    SamplePictureInfo sod123;
+    sample(sod123, "dsod_123.gif", CSodScreen::kSampleCellWidth);
+    m_sodScreen->SetSamplePicture(sod123);
 
     {
         // The tables open bare names; without Base they are looked for in the program folder.

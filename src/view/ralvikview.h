@@ -22,6 +22,8 @@
 
 namespace ralvik {
 
+class CSodScreen;
+
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
 enum : int { kScreenStart = 0, kScreenIdentify = 1, kScreenCharacteristics = 2 };
@@ -201,12 +203,9 @@ public:
     SampleGrid m_samples;
     static constexpr int kTransistorSampleCellWidth = 45;
     static constexpr int kTransistorSampleCellHeight = 122;
-    static constexpr int kSod123SampleCellWidth = 109;
-    static constexpr int kSod123SampleCellHeight = 83;
     SamplePictureInfo m_nsColourSample;  // "NS_Color_T.gif"
     SamplePictureInfo m_nsCodeSample;    // "NS_Code_T.gif"
     SamplePictureInfo m_mixedSample;     // "Smeshan_T.gif"
-    SamplePictureInfo m_sod123Sample;    // "dsod_123.gif"
 
     // ============================================================================================
     // Canvas and drawing (the canvas itself belongs to the view widget)
@@ -273,6 +272,12 @@ public:
     std::string m_programFolder;
 
     const CCodeTables& Codes() const;
+
+    // ============================================================================================
+    // Families of identification screens: each holds its own state and paints and hit-tests its
+    // screens; the paint and mouse dispatch forwards to the family of the current screen.
+    CSodScreen& SodScreen() { return *m_sodScreen; }
+    const CSodScreen& SodScreen() const { return *m_sodScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -418,6 +423,8 @@ public:
     std::string NotFoundText() const;
 
 private:
+    std::unique_ptr<CSodScreen> m_sodScreen;
+
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
     void ResetAndInvalidate();         // reset (keep 0) and invalidate
@@ -519,7 +526,6 @@ public:
     void DrawVaricapScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawInductorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawChipDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -537,9 +543,7 @@ public:
     void PickVaricapColour(unsigned flags, int x, int y);
     void PickInductorColour(unsigned flags, int x, int y);
     void PickSmdCapCode(unsigned flags, int x, int y);
-    void PickSodKey(unsigned flags, int x, int y);
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
-    void HoverSodScreen(unsigned flags, int x, int y);
 
     // --- resistor screens
     // Colour bands of standards 0..3 and the code keypad of standard 5: the left click. A refused

@@ -4,6 +4,7 @@
 #include "view/viewframe.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
 
 namespace ralvik {
 
@@ -154,7 +155,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     case kKindChip:
         if (m_chipKind == kChipResistor) PickChipResistorCode(flags, x, y);
         if (m_chipKind == kChipCapacitor) PickSmdCapCode(flags, x, y);
-        if (m_chipKind == kChipDiode) PickSodKey(flags, x, y);
+        if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
     case kKindInductor: PickInductorColour(flags, x, y); break;
     case kKindVaricap: PickVaricapColour(flags, x, y); break;
@@ -305,7 +306,7 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     case kKindChip:
         if (m_chipKind == kChipResistor) HoverChipResistorKeypad(flags, x, y);
         if (m_chipKind == kChipCapacitor) HoverChipCapacitorKeypad(flags, x, y);
-        if (m_chipKind == kChipDiode) HoverSodScreen(flags, x, y);
+        if (m_chipKind == kChipDiode) m_sodScreen->Hover(flags, x, y);
         break;
     case kKindInductor:
         m_palette.hovered = -1;

@@ -5,6 +5,7 @@
 
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
 
 namespace ralvik {
 
@@ -126,7 +127,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
     case kKindChip:
         if (m_chipKind == kChipResistor) DrawChipResistorScreen(dc, lineHeight, offset, flag);
         if (m_chipKind == kChipCapacitor) DrawChipCapacitorScreen(dc, lineHeight, offset, flag);
-        if (m_chipKind == kChipDiode) DrawChipDiodeScreen(dc, lineHeight, offset, flag);
+        if (m_chipKind == kChipDiode) m_sodScreen->Draw(dc, lineHeight, offset, flag);
         break;
     default: break;
     }

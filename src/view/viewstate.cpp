@@ -4,10 +4,12 @@
 #include "platform/version.h"
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
 
 namespace ralvik {
 
-CRalvikView::CRalvikView() : m_codeTables(std::make_unique<CCodeTables>()) {
+CRalvikView::CRalvikView()
+    : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -141,7 +143,7 @@ void CRalvikView::ResetEntry(int keep) {
         if (fresh) m_bodyVariant = 0;
         palette(10, 84);
         if (m_chipKind == kChipDiode && m_standard == kStdSod123)
-            samples(kSod123SampleCellWidth, kSod123SampleCellHeight, m_sod123Sample);
+            samples(CSodScreen::kSampleCellWidth, CSodScreen::kSampleCellHeight, m_sodScreen->SamplePicture());
         if (m_chipKind == kChipDiode && m_standard == kStdSod80) palette(118, 109);
         if (m_chipKind == kChipCapacitor && m_variant == kVarMarks2) palette(82, 84);
         // The two-character SMD code has no voltage letter: it starts at position 1.

@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
 
 using namespace ralvik;
 
@@ -147,7 +148,7 @@ TEST(ResetEntry, SampleGridsTakeTheirPicturesColumns) {
     v.m_mixedSample = {450, 244, 10};
     v.m_nsColourSample = {405, 366, 9};
     v.m_nsCodeSample = {360, 366, 8};
-    v.m_sod123Sample = {327, 166, 3};
+    v.SodScreen().SetSamplePicture({327, 166, 3});
     const std::pair<int, int> cases[] = {{kVarMixed, 10}, {kVarNonStdColour, 9}, {kVarNonStdCode, 8}};
     for (const auto& [variant, columns] : cases) {
         v.m_kind = kKindTransistor;

@@ -18,6 +18,7 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
 
 namespace ralvik::test {
 
@@ -58,7 +59,7 @@ protected:
         view.m_nsColourSample = {405, 366, 9};
         view.m_nsCodeSample = {360, 366, 8};
         view.m_mixedSample = {225, 244, 5};
-        view.m_sod123Sample = {327, 166, 3};
+        view.SodScreen().SetSamplePicture({327, 166, 3});
         view.m_screen = kScreenIdentify;
     }
     void TearDown() override { platform::SetHost(nullptr); }
