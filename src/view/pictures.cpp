@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
@@ -104,9 +105,9 @@ bool CRalvikView::PreCreateWindow() {
         info.height = it != m_deferredGrafPictures.end() ? it->second->height() : 0;
         info.columns = info.width / cellWidth;
     };
-    sample(m_nsColourSample, "NS_Color_T.gif", kTransistorSampleCellWidth);
-    sample(m_nsCodeSample, "NS_Code_T.gif", kTransistorSampleCellWidth);
-    sample(m_mixedSample, "Smeshan_T.gif", kTransistorSampleCellWidth);
+    sample(m_transistorScreen->SamplePicture(kVarNonStdColour), "NS_Color_T.gif", CTransistorScreen::kSampleCellWidth);
+    sample(m_transistorScreen->SamplePicture(kVarNonStdCode), "NS_Code_T.gif", CTransistorScreen::kSampleCellWidth);
+    sample(m_transistorScreen->SamplePicture(kVarMixed), "Smeshan_T.gif", CTransistorScreen::kSampleCellWidth);
     SamplePictureInfo sod123;
     sample(sod123, "dsod_123.gif", CSodScreen::kSampleCellWidth);
     m_sodScreen->SetSamplePicture(sod123);

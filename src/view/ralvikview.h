@@ -23,6 +23,7 @@
 namespace ralvik {
 
 class CSodScreen;
+class CTransistorScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -176,12 +177,9 @@ public:
     int m_firstLetter = 0;          // hover flags of the resistor code keypad
     int m_letter = 0;
     std::string m_typeText;         // semiconductor result texts
-    std::string m_typeNumber;
     std::string m_groupLetter;
     std::string m_month;
-    std::string m_monthCode;
     std::string m_year;
-    std::string m_yearCode;
     std::array<std::string, 3> m_markColourName{};  // rgb_dsv names of marks 1..3
     std::string m_scratch;          // temporary text of the painters
     std::array<DatabaseBlock, kDbCount> m_databases{};
@@ -201,11 +199,6 @@ public:
     PaletteGeometry m_palette;
     VariantGrid m_grid;
     SampleGrid m_samples;
-    static constexpr int kTransistorSampleCellWidth = 45;
-    static constexpr int kTransistorSampleCellHeight = 122;
-    SamplePictureInfo m_nsColourSample;  // "NS_Color_T.gif"
-    SamplePictureInfo m_nsCodeSample;    // "NS_Code_T.gif"
-    SamplePictureInfo m_mixedSample;     // "Smeshan_T.gif"
 
     // ============================================================================================
     // Canvas and drawing (the canvas itself belongs to the view widget)
@@ -216,7 +209,6 @@ public:
     platform::CPoint m_cellPoint{};  // scratch of the painters
     platform::Brush m_paletteBrush = platform::Brush::NullBrush();
     platform::Font m_labelFont{"Arial", 24, 700};
-    platform::Font m_verticalLabelFont{"Arial", 24, 700};  // drawn turned by 270 degrees
     std::string m_versionText;       // "9.6"
     std::string m_printFooter;       // "Ralvik 9.6" and the maker's contact line
 
@@ -278,6 +270,8 @@ public:
     // screens; the paint and mouse dispatch forwards to the family of the current screen.
     CSodScreen& SodScreen() { return *m_sodScreen; }
     const CSodScreen& SodScreen() const { return *m_sodScreen; }
+    CTransistorScreen& TransistorScreen() { return *m_transistorScreen; }
+    const CTransistorScreen& TransistorScreen() const { return *m_transistorScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -424,6 +418,7 @@ public:
 
 private:
     std::unique_ptr<CSodScreen> m_sodScreen;
+    std::unique_ptr<CTransistorScreen> m_transistorScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -519,7 +514,6 @@ public:
     // their own block below.)
     void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawTransistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawDiodeCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawZenerScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -537,7 +531,6 @@ public:
     void SyncHandbookFromFrame();
     void PickCapacitorColour(unsigned flags, int x, int y);
     void PickCapCodeKey(unsigned flags, int x, int y);
-    void PickTransistorColour(unsigned flags, int x, int y);
     void PickDiodeColour(unsigned flags, int x, int y);
     void PickZenerColour(unsigned flags, int x, int y);
     void PickVaricapColour(unsigned flags, int x, int y);

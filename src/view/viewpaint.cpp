@@ -6,6 +6,7 @@
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
@@ -116,7 +117,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
         if (m_capMode == kCapColour) DrawCapacitorColourScreen(dc, lineHeight, offset, flag);
         if (m_capMode == kCapCode) DrawCapCodeScreen(dc, lineHeight, offset, flag);
         break;
-    case kKindTransistor: DrawTransistorScreen(dc, lineHeight, offset, flag); break;
+    case kKindTransistor: m_transistorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindDiode:
         if (m_standard == kStdDomestic) DrawDiodeScreen(dc, lineHeight, offset, flag);
         if (m_standard == kStdProElectron) DrawDiodeCodeScreen(dc, lineHeight, offset, flag);

@@ -5,11 +5,13 @@
 #include "platform/host.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
 CRalvikView::CRalvikView()
-    : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)) {
+    : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)),
+      m_transistorScreen(std::make_unique<CTransistorScreen>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -208,13 +210,16 @@ void CRalvikView::ResetEntry(int keep) {
             palette(10, 83);
             break;
         case kVarMixed:
-            samples(kTransistorSampleCellWidth, kTransistorSampleCellHeight, m_mixedSample);
+            samples(CTransistorScreen::kSampleCellWidth, CTransistorScreen::kSampleCellHeight,
+                    m_transistorScreen->SamplePicture(kVarMixed));
             break;
         case kVarNonStdColour:
-            samples(kTransistorSampleCellWidth, kTransistorSampleCellHeight, m_nsColourSample);
+            samples(CTransistorScreen::kSampleCellWidth, CTransistorScreen::kSampleCellHeight,
+                    m_transistorScreen->SamplePicture(kVarNonStdColour));
             break;
         case kVarNonStdCode:
-            samples(kTransistorSampleCellWidth, kTransistorSampleCellHeight, m_nsCodeSample);
+            samples(CTransistorScreen::kSampleCellWidth, CTransistorScreen::kSampleCellHeight,
+                    m_transistorScreen->SamplePicture(kVarNonStdCode));
             break;
         default:
             break;

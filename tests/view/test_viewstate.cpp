@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 using namespace ralvik;
 
@@ -107,7 +108,7 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         for (auto& slot : v.m_slot) slot = {3.0, "7"};
         v.m_result = "old";
         v.m_typeText = v.m_groupLetter = v.m_month = v.m_year = "old";
-        v.m_typeNumber = v.m_monthCode = v.m_yearCode = "kept";
+        v.TransistorScreen().Labels() = {"kept", "kept", "kept"};
         v.m_markColourName = {"a", "b", "c"};
         v.m_firstLetter = v.m_letter = 1;
         v.m_samples.hovered = 3;
@@ -130,7 +131,8 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         }
         EXPECT_EQ(v.m_result, "");
         EXPECT_EQ(v.m_typeText + v.m_groupLetter + v.m_month + v.m_year, "");
-        EXPECT_EQ(v.m_typeNumber + v.m_monthCode + v.m_yearCode, "keptkeptkept");
+        const auto& labels = v.TransistorScreen().Labels();
+        EXPECT_EQ(labels.typeNumber + labels.monthCode + labels.yearCode, "keptkeptkept");
         EXPECT_EQ(v.m_markColourName[1] + v.m_markColourName[2], "");
         EXPECT_EQ(v.m_firstLetter + v.m_letter, 0);
         EXPECT_EQ(v.m_samples.hovered, -1);
@@ -145,9 +147,9 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
 
 TEST(ResetEntry, SampleGridsTakeTheirPicturesColumns) {
     CRalvikView v;
-    v.m_mixedSample = {450, 244, 10};
-    v.m_nsColourSample = {405, 366, 9};
-    v.m_nsCodeSample = {360, 366, 8};
+    v.TransistorScreen().SamplePicture(kVarMixed) = {450, 244, 10};
+    v.TransistorScreen().SamplePicture(kVarNonStdColour) = {405, 366, 9};
+    v.TransistorScreen().SamplePicture(kVarNonStdCode) = {360, 366, 8};
     v.SodScreen().SetSamplePicture({327, 166, 3});
     const std::pair<int, int> cases[] = {{kVarMixed, 10}, {kVarNonStdColour, 9}, {kVarNonStdCode, 8}};
     for (const auto& [variant, columns] : cases) {
