@@ -4,7 +4,7 @@ target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/identscreen.h
   ${CMAKE_CURRENT_LIST_DIR}/screens/palettes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/keypadchars.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/viewcodes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/dsv_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_code_screen.cpp
