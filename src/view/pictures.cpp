@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -115,9 +116,9 @@ bool CRalvikView::PreCreateWindow() {
     {
         // The tables open bare names; without Base they are looked for in the program folder.
         platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
-        LoadStabCodes();
-        LoadDiodCodes();
-        LoadVarCodes();
+        m_dsvScreens->LoadStabCodes();
+        m_dsvScreens->LoadDiodCodes();
+        m_dsvScreens->LoadVarCodes();
     }
     m_handbookCategory = 2;
     return true;

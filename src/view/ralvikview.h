@@ -24,6 +24,7 @@ namespace ralvik {
 
 class CSodScreen;
 class CTransistorScreen;
+class CDsvScreens;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -180,7 +181,6 @@ public:
     std::string m_groupLetter;
     std::string m_month;
     std::string m_year;
-    std::array<std::string, 3> m_markColourName{};  // rgb_dsv names of marks 1..3
     std::string m_scratch;          // temporary text of the painters
     std::array<DatabaseBlock, kDbCount> m_databases{};
 
@@ -258,9 +258,6 @@ public:
     // ============================================================================================
     // Helpers owned by the view
     std::unique_ptr<CCodeTables> m_codeTables;  // always usable: see Codes()
-    ColourCodeTable m_varCodes;                 // Var.cod
-    ColourCodeTable m_stabCodes;                // Stab.cod
-    ColourCodeTable m_diodCodes;                // Diod.cod
     std::string m_programFolder;
 
     const CCodeTables& Codes() const;
@@ -272,6 +269,8 @@ public:
     const CSodScreen& SodScreen() const { return *m_sodScreen; }
     CTransistorScreen& TransistorScreen() { return *m_transistorScreen; }
     const CTransistorScreen& TransistorScreen() const { return *m_transistorScreen; }
+    CDsvScreens& DsvScreens() { return *m_dsvScreens; }
+    const CDsvScreens& DsvScreens() const { return *m_dsvScreens; }
 
     // ============================================================================================
     // Entry reset and life
@@ -401,24 +400,11 @@ public:
     std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
     std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
 
-    // ============================================================================================
-    // Colour-code tables (Base/Diod.cod, Stab.cod, Var.cod, read from the current directory)
-    void LoadDiodCodes();
-    void LoadStabCodes();
-    void LoadVarCodes();
-    void FreeDiodCodes();
-    void FreeStabCodes();
-    void FreeVarCodes();
-    // The type for the chosen mark colours on the current body variant, or the not-found text
-    // (MESSAGES_PROGRAM / MP_IMPORTANCE_NOT_FOUND).
-    std::string FindDiodType() const;
-    std::string FindStabType() const;
-    std::string FindVarType() const;
-    std::string NotFoundText() const;
 
 private:
     std::unique_ptr<CSodScreen> m_sodScreen;
     std::unique_ptr<CTransistorScreen> m_transistorScreen;
+    std::unique_ptr<CDsvScreens> m_dsvScreens;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -514,10 +500,6 @@ public:
     // their own block below.)
     void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawDiodeCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawZenerScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawVaricapScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawInductorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -531,9 +513,6 @@ public:
     void SyncHandbookFromFrame();
     void PickCapacitorColour(unsigned flags, int x, int y);
     void PickCapCodeKey(unsigned flags, int x, int y);
-    void PickDiodeColour(unsigned flags, int x, int y);
-    void PickZenerColour(unsigned flags, int x, int y);
-    void PickVaricapColour(unsigned flags, int x, int y);
     void PickInductorColour(unsigned flags, int x, int y);
     void PickSmdCapCode(unsigned flags, int x, int y);
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
@@ -607,20 +586,6 @@ public:
     void CalcCapBandValue();
     void CalcCapPairValue();
     void CalcCapCombinationValue();
-
-    // --- diode, zener and varicap screens
-    // The four PRO ELECTRON symbols joined (prefix, letter, two digits).
-    std::string JoinDiodDigits() const;
-    // The JIS-C-7012 voltage: form 2 "47 В", form 3 "4,7 В", any other form " В".
-    std::string FormatZenerVoltage(int form) const;
-    void DrawZenerColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawZenerBandScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // The end of a domestic entry of kind 3, 4 or 5: type from the colour-code table, record
-    // index from the handbook (-1 without a frame), position 7.
-    void FinishDsvEntry(int kind);
-    void DrawDsvMarks(platform::CDC& dc, const std::vector<struct DsvMark>& marks, bool bandPalette);
-    void DrawDsvHatchAndFrame(platform::CDC& dc, bool frame);
-    void DrawDsvResultLine(platform::CDC& dc, int y, const std::string& prefix, bool blank);
 
     // --- handbook mode and pages
     // Every page painter takes the canvas, a memory context compatible with the screen (for the

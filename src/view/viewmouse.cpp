@@ -5,6 +5,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -119,7 +120,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     // 5c. Zener body variant 3 carries a fixed black first mark.
     if (m_kind == kKindZener && m_bodyVariant == 3 && m_markPos != kMarkComplete) {
         m_markPos = 1;
-        m_markColourName[0] = Codes().DsvColourName(5);
+        m_dsvScreens->MarkColourNames()[0] = Codes().DsvColourName(5);
     }
     // 5d. The microcircuit lists of the handbook.
     if (m_kind == kKindHandbook && m_handbookCategory == 14 && m_frame) {
@@ -159,9 +160,9 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
         if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
     case kKindInductor: PickInductorColour(flags, x, y); break;
-    case kKindVaricap: PickVaricapColour(flags, x, y); break;
-    case kKindZener: PickZenerColour(flags, x, y); break;
-    case kKindDiode: PickDiodeColour(flags, x, y); break;
+    case kKindVaricap:
+    case kKindZener:
+    case kKindDiode: m_dsvScreens->Pick(flags, x, y); break;
     case kKindTransistor: m_transistorScreen->Pick(flags, x, y); break;
     case kKindResistor: PickResistorColour(flags, x, y); break;
     case kKindCapacitor:
@@ -314,57 +315,8 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
         if (palettePreview(109, 337)) Invalidate();
         break;
     case kKindVaricap:
-        m_palette.hovered = -1;
-        if (palettePreview(84, 255)) {
-            const int cell = m_palette.hovered;
-            if (m_variant == kVarMarks1 && m_markPos == 0) {
-                m_markColourName[0] = codes.DsvColourName(cell);
-                m_typeText = FindVarType();
-            }
-            if (m_variant == kVarMarks2 && m_markPos == 1) {
-                m_markColourName[0] = codes.DsvColourName(7);
-                m_markColourName[1] = codes.DsvColourName(cell);
-                m_typeText = FindVarType();
-            }
-            Invalidate();
-        }
-        break;
     case kKindZener:
-        m_palette.hovered = -1;
-        if (m_standard == kStdJis) {
-            if (palettePreview(109, 337)) Invalidate();
-        } else if (m_standard == kStdDomestic && palettePreview(84, 255)) {
-            const int cell = m_palette.hovered;
-            if (m_variant == kVarMarks2 && m_markPos == 1 && m_bodyVariant == 3) {
-                m_markColourName[1] = codes.DsvColourName(cell);
-                m_typeText = FindStabType();
-            }
-            if (m_variant == kVarMarks1 && m_markPos == 0) {
-                m_markColourName[0] = codes.DsvColourName(cell);
-                m_typeText = FindStabType();
-            }
-            Invalidate();
-        }
-        break;
-    case kKindDiode:
-        m_palette.hovered = -1;
-        if (m_standard == kStdProElectron) {
-            if (palettePreview(109, 337)) Invalidate();
-        } else if (m_standard == kStdDomestic && palettePreview(84, 255)) {
-            const int cell = m_palette.hovered;
-            if (m_variant == kVarMarks3 && m_markPos != kMarkComplete && (m_bodyVariant == 0 || m_bodyVariant == 1))
-                m_colour[0] = m_colour[1] = m_colour[2] = cell;
-            if (m_variant == kVarMarks1 && m_markPos == 0) {
-                m_markColourName[0] = codes.DsvColourName(cell);
-                m_typeText = FindDiodType();
-            }
-            if (m_variant == kVarMarks3 && m_markPos == 2) {
-                m_markColourName[0] = m_markColourName[1] = m_markColourName[2] = codes.DsvColourName(cell);
-                m_typeText = FindDiodType();
-            }
-            Invalidate();
-        }
-        break;
+    case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;
     case kKindResistor: HoverResistorPalette(flags, x, y); break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) HoverCapacitorPalette(flags, x, y);

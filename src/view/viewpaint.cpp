@@ -6,6 +6,7 @@
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -119,11 +120,8 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
         break;
     case kKindTransistor: m_transistorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindDiode:
-        if (m_standard == kStdDomestic) DrawDiodeScreen(dc, lineHeight, offset, flag);
-        if (m_standard == kStdProElectron) DrawDiodeCodeScreen(dc, lineHeight, offset, flag);
-        break;
-    case kKindZener: DrawZenerScreen(dc, lineHeight, offset, flag); break;
-    case kKindVaricap: DrawVaricapScreen(dc, lineHeight, offset, flag); break;
+    case kKindZener:
+    case kKindVaricap: m_dsvScreens->Draw(dc, lineHeight, offset, flag); break;
     case kKindInductor: DrawInductorScreen(dc, lineHeight, offset, flag); break;
     case kKindChip:
         if (m_chipKind == kChipResistor) DrawChipResistorScreen(dc, lineHeight, offset, flag);

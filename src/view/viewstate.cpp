@@ -5,13 +5,15 @@
 #include "platform/host.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
 CRalvikView::CRalvikView()
     : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)),
-      m_transistorScreen(std::make_unique<CTransistorScreen>(*this)) {
+      m_transistorScreen(std::make_unique<CTransistorScreen>(*this)),
+      m_dsvScreens(std::make_unique<CDsvScreens>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -121,7 +123,7 @@ void CRalvikView::ResetEntry(int keep) {
     m_groupLetter.clear();
     m_month.clear();
     m_year.clear();
-    for (auto& name : m_markColourName) name.clear();
+    for (auto& name : m_dsvScreens->MarkColourNames()) name.clear();
     // The type-number, month-code and year-code texts stay: the transistor painter rewrites them.
     m_markPos = 0;
     m_grid.x = 640;
@@ -167,7 +169,7 @@ void CRalvikView::ResetEntry(int keep) {
             // Body variant 3 carries a fixed black first mark.
             if (m_bodyVariant == 3) {
                 m_markPos = 1;
-                m_markColourName[0] = Codes().DsvColourName(5);
+                m_dsvScreens->MarkColourNames()[0] = Codes().DsvColourName(5);
             }
         } else if (m_standard == kStdJis) {
             palette(118, 109);
@@ -260,9 +262,7 @@ void CRalvikView::FreeFavouriteList() { m_favourites.clear(); }
 
 void CRalvikView::OnDestroy() {
     FreeFavouriteList();
-    FreeStabCodes();
-    FreeDiodCodes();
-    FreeVarCodes();
+    m_dsvScreens->FreeCodes();
     for (auto* b : {&m_nextButton, &m_backButton, &m_startCheckButton, &m_upArrow, &m_downArrow})
         for (auto& pic : b->bitmaps) pic.reset();
     m_bitmaps.clear();

@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/dsv_screens.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
 
@@ -109,7 +110,7 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         v.m_result = "old";
         v.m_typeText = v.m_groupLetter = v.m_month = v.m_year = "old";
         v.TransistorScreen().Labels() = {"kept", "kept", "kept"};
-        v.m_markColourName = {"a", "b", "c"};
+        v.DsvScreens().MarkColourNames() = {"a", "b", "c"};
         v.m_firstLetter = v.m_letter = 1;
         v.m_samples.hovered = 3;
         v.m_palette.columns = 4;
@@ -133,7 +134,7 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         EXPECT_EQ(v.m_typeText + v.m_groupLetter + v.m_month + v.m_year, "");
         const auto& labels = v.TransistorScreen().Labels();
         EXPECT_EQ(labels.typeNumber + labels.monthCode + labels.yearCode, "keptkeptkept");
-        EXPECT_EQ(v.m_markColourName[1] + v.m_markColourName[2], "");
+        EXPECT_EQ(v.DsvScreens().MarkColourNames()[1] + v.DsvScreens().MarkColourNames()[2], "");
         EXPECT_EQ(v.m_firstLetter + v.m_letter, 0);
         EXPECT_EQ(v.m_samples.hovered, -1);
         EXPECT_EQ(v.m_grid.x, 640);
@@ -185,13 +186,13 @@ TEST(ResetEntry, KeepRepeatsTheEntryOnTheSameBodyVariant) {
     v.ResetEntry(1);
     EXPECT_EQ(v.m_bodyVariant, 3);
     EXPECT_EQ(v.m_markPos, 1);
-    EXPECT_EQ(v.m_markColourName[0], "Черный");
+    EXPECT_EQ(v.DsvScreens().MarkColourNames()[0], "Черный");
     EXPECT_EQ(v.m_grid.topRow, 1) << "keep = 1 keeps the grid where it was";
     // A fresh reset chooses body variant 0 and starts at the first mark.
     v.ResetEntry(0);
     EXPECT_EQ(v.m_bodyVariant, 0);
     EXPECT_EQ(v.m_markPos, 0);
-    EXPECT_EQ(v.m_markColourName[0], "");
+    EXPECT_EQ(v.DsvScreens().MarkColourNames()[0], "");
 
     // Domestic diode with three marks: body variants 0 and 1 start at position 2, others at 0.
     v.m_kind = kKindDiode;
@@ -325,14 +326,14 @@ TEST(ResetEntry, WhichScreensHaveAVariantGrid) {
 TEST(ViewLife, DestroyReleasesWhatTheViewOwns) {
     CRalvikView v;
     v.m_favourites.push_back(std::make_unique<FavouriteEntry>());
-    v.m_diodCodes.rows.push_back(std::make_unique<MarkTableEntry>());
+    v.DsvScreens().CodeTable(kKindDiode).rows.push_back(std::make_unique<MarkTableEntry>());
     v.m_markingPicture = std::make_shared<platform::Picture>();
     v.m_grafPictures["scroll.bmp"] = std::make_shared<platform::Picture>();
     v.m_bitmaps[235] = std::make_shared<platform::Picture>();
     v.m_nextButton.bitmaps[0] = std::make_shared<platform::Picture>();
     v.OnDestroy();
     EXPECT_TRUE(v.m_favourites.empty());
-    EXPECT_TRUE(v.m_diodCodes.empty());
+    EXPECT_TRUE(v.DsvScreens().CodeTable(kKindDiode).empty());
     EXPECT_EQ(v.m_markingPicture, nullptr);
     EXPECT_TRUE(v.m_grafPictures.empty());
     EXPECT_TRUE(v.m_bitmaps.empty());

@@ -83,7 +83,8 @@ const SamplePictureInfo& CTransistorScreen::SamplePicture(int variant) const {
 // --- painting -----------------------------------------------------------------------------------
 void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     CRalvikView& v = m_view;
-    const std::string title = v.m_texts["DETERMINATION_TYPE_TRANSISTOR"] + " " + v.m_texts[VariantTitleKey(v.m_variant)];
+    const std::string title =
+        v.m_texts["DETERMINATION_TYPE_TRANSISTOR"] + " " + v.m_texts[VariantTitleKey(v.m_variant)];
     v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
 
     const int p = v.m_markPos;
