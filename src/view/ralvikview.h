@@ -25,6 +25,7 @@ namespace ralvik {
 class CSodScreen;
 class CTransistorScreen;
 class CDsvScreens;
+class CResistorCodeScreens;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -165,7 +166,6 @@ public:
     // Entry state: the marking being entered and its decoded result
     std::array<int, kMarkPositions> m_colour{-1, -1, -1, -1, -1, -1, -1};  // cell per position
     std::array<MarkSlot, 4> m_slot{};
-    std::string m_keypadLetter;     // letter of the resistor code keypad
     double m_e12PairValue = 0;      // capacitor E12-pair scheme
     std::string m_result;           // the decoded value line
     std::string m_number;           // scratch for "%G" / "%i" formatting
@@ -175,8 +175,6 @@ public:
     std::string m_tcr;
     std::string m_voltage;
     std::string m_combination;
-    int m_firstLetter = 0;          // hover flags of the resistor code keypad
-    int m_letter = 0;
     std::string m_typeText;         // semiconductor result texts
     std::string m_groupLetter;
     std::string m_month;
@@ -271,6 +269,8 @@ public:
     const CTransistorScreen& TransistorScreen() const { return *m_transistorScreen; }
     CDsvScreens& DsvScreens() { return *m_dsvScreens; }
     const CDsvScreens& DsvScreens() const { return *m_dsvScreens; }
+    CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
+    const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
 
     // ============================================================================================
     // Entry reset and life
@@ -377,7 +377,6 @@ public:
     int VariantAt(int x, int y) const;  // cell counted from the top visible row
     void HoverResistorPalette(unsigned flags, int x, int y);
     void HoverCapacitorPalette(unsigned flags, int x, int y);
-    void HoverChipResistorKeypad(unsigned flags, int x, int y);
     void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
     void DrawSampleFrame(platform::CDC& dc) const;
     void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a variant grid
@@ -405,6 +404,7 @@ private:
     std::unique_ptr<CSodScreen> m_sodScreen;
     std::unique_ptr<CTransistorScreen> m_transistorScreen;
     std::unique_ptr<CDsvScreens> m_dsvScreens;
+    std::unique_ptr<CResistorCodeScreens> m_resistorCodeScreens;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -527,26 +527,10 @@ public:
     // The result text of a complete colour-band marking.
     void FormatBandResistance();
     void DrawResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // The value of the hovered code keypad cell (digits 0..9, -1 for a letter, which goes into
-    // the keypad letter instead, or for a refused symbol).
-    double CodeSymbolValue(int letterRefused, int digitRefused);
-    // The result text of a complete code marking (4K7 and its tolerance letter).
-    void FormatCodeResistance();
-    void DrawResistorCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // count blank keypad cells (white, black 1-pixel frame shared with the neighbour) downwards
-    // from (x, y); memoryDc, lineHeight, offset and flag are not used.
-    void DrawKeypadColumn(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag, int x,
-                          int y, int count) const;
-    // Chip resistors (BOURNS and Philips codes): the left click and the value.
-    void PickChipResistorCode(unsigned flags, int x, int y);
-    void CalcChipValue();
-    void DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
     // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).
     void RegisterResistorCommands(platform::CommandTarget& target);
-    // The code branch of PickResistorColour (standard 5).
-    void PickResistorCodeKey(int x, int y);
 
     // --- parameters sheet
     // "Параметры" (33010): opens the sheet with the view's settings and the stored language

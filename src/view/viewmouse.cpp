@@ -6,6 +6,7 @@
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
+#include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -155,7 +156,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     if (VariantGridBox().ContainsOpen(point) || InButton(m_downArrow, point) || InButton(m_upArrow, point)) return;
     switch (m_kind) {
     case kKindChip:
-        if (m_chipKind == kChipResistor) PickChipResistorCode(flags, x, y);
+        if (m_chipKind == kChipResistor) m_resistorCodeScreens->Pick(flags, x, y);
         if (m_chipKind == kChipCapacitor) PickSmdCapCode(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
@@ -306,7 +307,7 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     };
     switch (m_kind) {
     case kKindChip:
-        if (m_chipKind == kChipResistor) HoverChipResistorKeypad(flags, x, y);
+        if (m_chipKind == kChipResistor) m_resistorCodeScreens->Hover(flags, x, y);
         if (m_chipKind == kChipCapacitor) HoverChipCapacitorKeypad(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Hover(flags, x, y);
         break;

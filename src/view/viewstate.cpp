@@ -6,6 +6,7 @@
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
+#include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -13,7 +14,8 @@ namespace ralvik {
 CRalvikView::CRalvikView()
     : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)),
       m_transistorScreen(std::make_unique<CTransistorScreen>(*this)),
-      m_dsvScreens(std::make_unique<CDsvScreens>(*this)) {
+      m_dsvScreens(std::make_unique<CDsvScreens>(*this)),
+      m_resistorCodeScreens(std::make_unique<CResistorCodeScreens>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -105,8 +107,8 @@ void CRalvikView::ResetEntry(int keep) {
     if (keep == 0) m_bodyVariant = -1;
     m_result.clear();
     for (auto& slot : m_slot) slot.text = "-";
-    m_firstLetter = 0;
-    m_letter = 0;
+    m_resistorCodeScreens->Letters().firstLetter = 0;
+    m_resistorCodeScreens->Letters().letter = 0;
     m_colour.fill(-1);
     m_palette.columns = 1;
     // A cell hovered on the screen before is not under the pointer on this one: without this the

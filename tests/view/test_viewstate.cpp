@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/resistor_code_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -111,12 +112,13 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         v.m_typeText = v.m_groupLetter = v.m_month = v.m_year = "old";
         v.TransistorScreen().Labels() = {"kept", "kept", "kept"};
         v.DsvScreens().MarkColourNames() = {"a", "b", "c"};
-        v.m_firstLetter = v.m_letter = 1;
+        v.ResistorCodeScreens().Letters().firstLetter = 1;
+        v.ResistorCodeScreens().Letters().letter = 1;
         v.m_samples.hovered = 3;
         v.m_palette.columns = 4;
         v.m_bodyVariant = 9;
         v.m_reverse = 1;
-        v.m_keypadLetter = "K";
+        v.ResistorCodeScreens().Letters().keypadLetter = "K";
         Select(v, s);
         v.ResetEntry(0);
 
@@ -135,14 +137,15 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         const auto& labels = v.TransistorScreen().Labels();
         EXPECT_EQ(labels.typeNumber + labels.monthCode + labels.yearCode, "keptkeptkept");
         EXPECT_EQ(v.DsvScreens().MarkColourNames()[1] + v.DsvScreens().MarkColourNames()[2], "");
-        EXPECT_EQ(v.m_firstLetter + v.m_letter, 0);
+        const auto& letters = v.ResistorCodeScreens().Letters();
+        EXPECT_EQ(letters.firstLetter + letters.letter, 0);
         EXPECT_EQ(v.m_samples.hovered, -1);
         EXPECT_EQ(v.m_grid.x, 640);
         EXPECT_EQ(v.m_grid.y, 65);
         EXPECT_EQ(v.m_grid.visibleRows, 5);
         // The reset leaves the reverse flag and the keypad letter to the callers.
         EXPECT_EQ(v.m_reverse, 1);
-        EXPECT_EQ(v.m_keypadLetter, "K");
+        EXPECT_EQ(letters.keypadLetter, "K");
     }
 }
 

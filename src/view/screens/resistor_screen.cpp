@@ -9,6 +9,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/screens/resistor_code_screen.h"
 
 namespace ralvik {
 
@@ -30,8 +31,7 @@ void CRalvikView::FormatBandResistance() {
 
 void CRalvikView::PickResistorColour(unsigned flags, int x, int y) {
     if (m_standard == kStdGostCode) {
-        PickResistorCodeKey(x, y);
-        Invalidate();
+        m_resistorCodeScreens->Pick(flags, x, y);
         return;
     }
     if (m_standard < kStdGost || m_standard > kStdPanasonic) return;
