@@ -26,6 +26,7 @@ class CSodScreen;
 class CTransistorScreen;
 class CDsvScreens;
 class CResistorCodeScreens;
+class CResistorBandScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -172,7 +173,6 @@ public:
     double m_multiplier = 0;
     std::string m_tolerance;
     std::string m_tcClass;
-    std::string m_tcr;
     std::string m_voltage;
     std::string m_combination;
     std::string m_typeText;         // semiconductor result texts
@@ -405,6 +405,7 @@ private:
     std::unique_ptr<CTransistorScreen> m_transistorScreen;
     std::unique_ptr<CDsvScreens> m_dsvScreens;
     std::unique_ptr<CResistorCodeScreens> m_resistorCodeScreens;
+    std::unique_ptr<CResistorBandScreen> m_resistorBandScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -518,15 +519,12 @@ public:
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
 
     // --- resistor screens
-    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click. A refused
-    // colour or symbol beeps and keeps the mark position.
+    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
+    // the band or the code family. A refused colour or symbol beeps and keeps the mark position.
     void PickResistorColour(unsigned flags, int x, int y);
     // The digit of the hovered band colour: black..white give 0..9; silver, gold, no cell and
     // black at mark position 0 give -1.
     double ColourDigit() const;
-    // The result text of a complete colour-band marking.
-    void FormatBandResistance();
-    void DrawResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
     // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).

@@ -6,7 +6,7 @@ target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/keypadchars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/dsv_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_code_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_code_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/chip_resistor_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/reverse_command.cpp

@@ -8,6 +8,7 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/resistor_code_screen.h"
+#include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -113,7 +114,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
         if (m_standard == kStdGostCode)
             m_resistorCodeScreens->Draw(dc, lineHeight, offset, flag);
         else
-            DrawResistorScreen(dc, lineHeight, offset, flag);
+            m_resistorBandScreen->Draw(dc, lineHeight, offset, flag);
         break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) DrawCapacitorColourScreen(dc, lineHeight, offset, flag);

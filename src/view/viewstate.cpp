@@ -7,6 +7,7 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/resistor_code_screen.h"
+#include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
 
 namespace ralvik {
@@ -15,7 +16,8 @@ CRalvikView::CRalvikView()
     : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)),
       m_transistorScreen(std::make_unique<CTransistorScreen>(*this)),
       m_dsvScreens(std::make_unique<CDsvScreens>(*this)),
-      m_resistorCodeScreens(std::make_unique<CResistorCodeScreens>(*this)) {
+      m_resistorCodeScreens(std::make_unique<CResistorCodeScreens>(*this)),
+      m_resistorBandScreen(std::make_unique<CResistorBandScreen>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "view/ralvikview.h"
 #include "view/screens/resistor_code_screen.h"
+#include "view/screens/resistor_screen.h"
 
 namespace ralvik {
 namespace {
@@ -68,10 +69,23 @@ void CRalvikView::HoverResistorPalette(unsigned flags, int x, int y) {
         m_resistorCodeScreens->Hover(flags, x, y);
         return;
     }
-    if (m_standard >= kStdGost && m_standard <= kStdPanasonic && In(x, 119, 189) && In(y, 110, 336)) {
-        PaletteHit(x, y);
-        Invalidate();
-    }
+    m_resistorBandScreen->Hover(flags, x, y);
+}
+
+void CRalvikView::PickResistorColour(unsigned flags, int x, int y) {
+    if (m_standard == kStdGostCode)
+        m_resistorCodeScreens->Pick(flags, x, y);
+    else
+        m_resistorBandScreen->Pick(flags, x, y);
+}
+
+// The band, capacitor-band and inductor palettes share the digit colours.
+double CRalvikView::ColourDigit() const {
+    const int cell = m_palette.hovered;
+    if (cell < 2 || cell > 11) return -1;
+    // A leading black band would be a leading zero.
+    if (cell == 2 && m_markPos == 0) return -1;
+    return cell - 2;
 }
 
 void CRalvikView::HoverCapacitorPalette(unsigned, int x, int y) {
