@@ -27,6 +27,7 @@ class CTransistorScreen;
 class CDsvScreens;
 class CResistorCodeScreens;
 class CResistorBandScreen;
+class CInductorScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -271,6 +272,7 @@ public:
     const CDsvScreens& DsvScreens() const { return *m_dsvScreens; }
     CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
     const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
+    CInductorScreen& InductorScreen() { return *m_inductorScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -406,6 +408,7 @@ private:
     std::unique_ptr<CDsvScreens> m_dsvScreens;
     std::unique_ptr<CResistorCodeScreens> m_resistorCodeScreens;
     std::unique_ptr<CResistorBandScreen> m_resistorBandScreen;
+    std::unique_ptr<CInductorScreen> m_inductorScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -501,7 +504,6 @@ public:
     // their own block below.)
     void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawInductorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -514,7 +516,6 @@ public:
     void SyncHandbookFromFrame();
     void PickCapacitorColour(unsigned flags, int x, int y);
     void PickCapCodeKey(unsigned flags, int x, int y);
-    void PickInductorColour(unsigned flags, int x, int y);
     void PickSmdCapCode(unsigned flags, int x, int y);
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
 
@@ -559,8 +560,6 @@ public:
     void FormatSmdCapValue4();
 
     // --- inductor and capacitor colour screens
-    // The inductor's result text: (10 x digit 1 + digit 2) x multiplier in microhenries.
-    void FormatInductance();
     // The E12 value (10 .. 82) that the hovered colour stands for on the E12-pair bodies; -1 for none.
     double PairCodeValue() const;
     // Result texts of the capacitor schemes: bands (also the code marking, which runs it with

@@ -6,6 +6,7 @@
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
+#include "view/screens/inductor_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
@@ -160,7 +161,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
         if (m_chipKind == kChipCapacitor) PickSmdCapCode(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
-    case kKindInductor: PickInductorColour(flags, x, y); break;
+    case kKindInductor: m_inductorScreen->Pick(flags, x, y); break;
     case kKindVaricap:
     case kKindZener:
     case kKindDiode: m_dsvScreens->Pick(flags, x, y); break;
@@ -299,22 +300,13 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     if (m_screen != kScreenIdentify) return;
 
     // 7. Previews of the identification screens.
-    const CCodeTables& codes = Codes();
-    auto palettePreview = [&](int top, int bottom) {
-        if (!InBox(x, y, 118, 190, top, bottom)) return false;
-        PaletteHit(x, y);
-        return true;
-    };
     switch (m_kind) {
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Hover(flags, x, y);
         if (m_chipKind == kChipCapacitor) HoverChipCapacitorKeypad(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Hover(flags, x, y);
         break;
-    case kKindInductor:
-        m_palette.hovered = -1;
-        if (palettePreview(109, 337)) Invalidate();
-        break;
+    case kKindInductor: m_inductorScreen->Hover(flags, x, y); break;
     case kKindVaricap:
     case kKindZener:
     case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;

@@ -7,6 +7,7 @@
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
+#include "view/screens/inductor_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -124,7 +125,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
     case kKindDiode:
     case kKindZener:
     case kKindVaricap: m_dsvScreens->Draw(dc, lineHeight, offset, flag); break;
-    case kKindInductor: DrawInductorScreen(dc, lineHeight, offset, flag); break;
+    case kKindInductor: m_inductorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Draw(dc, lineHeight, offset, flag);
         if (m_chipKind == kChipCapacitor) DrawChipCapacitorScreen(dc, lineHeight, offset, flag);
