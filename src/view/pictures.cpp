@@ -3,6 +3,9 @@
 #include "i18n/langfile.h"
 #include "platform/files.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
@@ -110,17 +113,19 @@ bool CRalvikView::PreCreateWindow() {
         info.height = it != m_deferredGrafPictures.end() ? it->second->height() : 0;
         info.columns = info.width / cellWidth;
     };
-    sample(m_nsColourSample, "NS_Color_T.gif", kTransistorSampleCellWidth);
-    sample(m_nsCodeSample, "NS_Code_T.gif", kTransistorSampleCellWidth);
-    sample(m_mixedSample, "Smeshan_T.gif", kTransistorSampleCellWidth);
-    sample(m_sod123Sample, "dsod_123.gif", kSod123SampleCellWidth);
+    sample(m_transistorScreen->SamplePicture(kVarNonStdColour), "NS_Color_T.gif", CTransistorScreen::kSampleCellWidth);
+    sample(m_transistorScreen->SamplePicture(kVarNonStdCode), "NS_Code_T.gif", CTransistorScreen::kSampleCellWidth);
+    sample(m_transistorScreen->SamplePicture(kVarMixed), "Smeshan_T.gif", CTransistorScreen::kSampleCellWidth);
+    SamplePictureInfo sod123;
+    sample(sod123, "dsod_123.gif", CSodScreen::kSampleCellWidth);
+    m_sodScreen->SetSamplePicture(sod123);
 
     {
         // The tables open bare names; without Base they are looked for in the program folder.
         platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
-        LoadStabCodes();
-        LoadDiodCodes();
-        LoadVarCodes();
+        m_dsvScreens->LoadStabCodes();
+        m_dsvScreens->LoadDiodCodes();
+        m_dsvScreens->LoadVarCodes();
     }
     m_handbookCategory = 2;
     return true;

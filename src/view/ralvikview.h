@@ -22,6 +22,13 @@
 
 namespace ralvik {
 
+class CSodScreen;
+class CTransistorScreen;
+class CDsvScreens;
+class CResistorCodeScreens;
+class CResistorBandScreen;
+class CInductorScreen;
+
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
 enum : int { kScreenStart = 0, kScreenIdentify = 1, kScreenCharacteristics = 2 };
@@ -161,26 +168,18 @@ public:
     // Entry state: the marking being entered and its decoded result
     std::array<int, kMarkPositions> m_colour{-1, -1, -1, -1, -1, -1, -1};  // cell per position
     std::array<MarkSlot, 4> m_slot{};
-    std::string m_keypadLetter;     // letter of the resistor code keypad
     double m_e12PairValue = 0;      // capacitor E12-pair scheme
     std::string m_result;           // the decoded value line
     std::string m_number;           // scratch for "%G" / "%i" formatting
     double m_multiplier = 0;
     std::string m_tolerance;
     std::string m_tcClass;
-    std::string m_tcr;
     std::string m_voltage;
     std::string m_combination;
-    int m_firstLetter = 0;          // hover flags of the resistor code keypad
-    int m_letter = 0;
     std::string m_typeText;         // semiconductor result texts
-    std::string m_typeNumber;
     std::string m_groupLetter;
     std::string m_month;
-    std::string m_monthCode;
     std::string m_year;
-    std::string m_yearCode;
-    std::array<std::string, 3> m_markColourName{};  // rgb_dsv names of marks 1..3
     std::string m_scratch;          // temporary text of the painters
     std::array<DatabaseBlock, kDbCount> m_databases{};
 
@@ -199,14 +198,6 @@ public:
     PaletteGeometry m_palette;
     VariantGrid m_grid;
     SampleGrid m_samples;
-    static constexpr int kTransistorSampleCellWidth = 45;
-    static constexpr int kTransistorSampleCellHeight = 122;
-    static constexpr int kSod123SampleCellWidth = 109;
-    static constexpr int kSod123SampleCellHeight = 83;
-    SamplePictureInfo m_nsColourSample;  // "NS_Color_T.gif"
-    SamplePictureInfo m_nsCodeSample;    // "NS_Code_T.gif"
-    SamplePictureInfo m_mixedSample;     // "Smeshan_T.gif"
-    SamplePictureInfo m_sod123Sample;    // "dsod_123.gif"
 
     // ============================================================================================
     // Canvas and drawing (the canvas itself belongs to the view widget)
@@ -217,7 +208,6 @@ public:
     platform::CPoint m_cellPoint{};  // scratch of the painters
     platform::Brush m_paletteBrush = platform::Brush::NullBrush();
     platform::Font m_labelFont{"Arial", 24, 700};
-    platform::Font m_verticalLabelFont{"Arial", 24, 700};  // drawn turned by 270 degrees
     std::string m_versionText;       // "9.6"
     std::string m_printFooter;       // "Ralvik 9.6" and the maker's contact line
 
@@ -267,12 +257,22 @@ public:
     // ============================================================================================
     // Helpers owned by the view
     std::unique_ptr<CCodeTables> m_codeTables;  // always usable: see Codes()
-    ColourCodeTable m_varCodes;                 // Var.cod
-    ColourCodeTable m_stabCodes;                // Stab.cod
-    ColourCodeTable m_diodCodes;                // Diod.cod
     std::string m_programFolder;
 
     const CCodeTables& Codes() const;
+
+    // ============================================================================================
+    // Families of identification screens: each holds its own state and paints and hit-tests its
+    // screens; the paint and mouse dispatch forwards to the family of the current screen.
+    CSodScreen& SodScreen() { return *m_sodScreen; }
+    const CSodScreen& SodScreen() const { return *m_sodScreen; }
+    CTransistorScreen& TransistorScreen() { return *m_transistorScreen; }
+    const CTransistorScreen& TransistorScreen() const { return *m_transistorScreen; }
+    CDsvScreens& DsvScreens() { return *m_dsvScreens; }
+    const CDsvScreens& DsvScreens() const { return *m_dsvScreens; }
+    CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
+    const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
+    CInductorScreen& InductorScreen() { return *m_inductorScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -383,7 +383,6 @@ public:
     int VariantAt(int x, int y) const;  // cell counted from the top visible row
     void HoverResistorPalette(unsigned flags, int x, int y);
     void HoverCapacitorPalette(unsigned flags, int x, int y);
-    void HoverChipResistorKeypad(unsigned flags, int x, int y);
     void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
     void DrawSampleFrame(platform::CDC& dc) const;
     void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
@@ -406,22 +405,15 @@ public:
     std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
     std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
 
-    // ============================================================================================
-    // Colour-code tables (Base/Diod.cod, Stab.cod, Var.cod, read from the current directory)
-    void LoadDiodCodes();
-    void LoadStabCodes();
-    void LoadVarCodes();
-    void FreeDiodCodes();
-    void FreeStabCodes();
-    void FreeVarCodes();
-    // The type for the chosen mark colours on the current body variant, or the not-found text
-    // (MESSAGES_PROGRAM / MP_IMPORTANCE_NOT_FOUND).
-    std::string FindDiodType() const;
-    std::string FindStabType() const;
-    std::string FindVarType() const;
-    std::string NotFoundText() const;
 
 private:
+    std::unique_ptr<CSodScreen> m_sodScreen;
+    std::unique_ptr<CTransistorScreen> m_transistorScreen;
+    std::unique_ptr<CDsvScreens> m_dsvScreens;
+    std::unique_ptr<CResistorCodeScreens> m_resistorCodeScreens;
+    std::unique_ptr<CResistorBandScreen> m_resistorBandScreen;
+    std::unique_ptr<CInductorScreen> m_inductorScreen;
+
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
     void ResetAndInvalidate();         // reset (keep 0) and invalidate
@@ -518,14 +510,7 @@ public:
     // their own block below.)
     void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawTransistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawDiodeCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawZenerScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawVaricapScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawInductorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawChipDiodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -537,46 +522,20 @@ public:
     void SyncHandbookFromFrame();
     void PickCapacitorColour(unsigned flags, int x, int y);
     void PickCapCodeKey(unsigned flags, int x, int y);
-    void PickTransistorColour(unsigned flags, int x, int y);
-    void PickDiodeColour(unsigned flags, int x, int y);
-    void PickZenerColour(unsigned flags, int x, int y);
-    void PickVaricapColour(unsigned flags, int x, int y);
-    void PickInductorColour(unsigned flags, int x, int y);
     void PickSmdCapCode(unsigned flags, int x, int y);
-    void PickSodKey(unsigned flags, int x, int y);
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
-    void HoverSodScreen(unsigned flags, int x, int y);
 
     // --- resistor screens
-    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click. A refused
-    // colour or symbol beeps and keeps the mark position.
+    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
+    // the band or the code family. A refused colour or symbol beeps and keeps the mark position.
     void PickResistorColour(unsigned flags, int x, int y);
     // The digit of the hovered band colour: black..white give 0..9; silver, gold, no cell and
     // black at mark position 0 give -1.
     double ColourDigit() const;
-    // The result text of a complete colour-band marking.
-    void FormatBandResistance();
-    void DrawResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // The value of the hovered code keypad cell (digits 0..9, -1 for a letter, which goes into
-    // the keypad letter instead, or for a refused symbol).
-    double CodeSymbolValue(int letterRefused, int digitRefused);
-    // The result text of a complete code marking (4K7 and its tolerance letter).
-    void FormatCodeResistance();
-    void DrawResistorCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // count blank keypad cells (white, black 1-pixel frame shared with the neighbour) downwards
-    // from (x, y); memoryDc, lineHeight, offset and flag are not used.
-    void DrawKeypadColumn(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag, int x,
-                          int y, int count) const;
-    // Chip resistors (BOURNS and Philips codes): the left click and the value.
-    void PickChipResistorCode(unsigned flags, int x, int y);
-    void CalcChipValue();
-    void DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
     // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).
     void RegisterResistorCommands(platform::CommandTarget& target);
-    // The code branch of PickResistorColour (standard 5).
-    void PickResistorCodeKey(int x, int y);
 
     // --- parameters sheet
     // "Параметры" (33010): opens the sheet with the view's settings and the stored language
@@ -607,8 +566,6 @@ public:
     void FormatSmdCapValue4();
 
     // --- inductor and capacitor colour screens
-    // The inductor's result text: (10 x digit 1 + digit 2) x multiplier in microhenries.
-    void FormatInductance();
     // The E12 value (10 .. 82) that the hovered colour stands for on the E12-pair bodies; -1 for none.
     double PairCodeValue() const;
     // Result texts of the capacitor schemes: bands (also the code marking, which runs it with
@@ -616,20 +573,6 @@ public:
     void CalcCapBandValue();
     void CalcCapPairValue();
     void CalcCapCombinationValue();
-
-    // --- diode, zener and varicap screens
-    // The four PRO ELECTRON symbols joined (prefix, letter, two digits).
-    std::string JoinDiodDigits() const;
-    // The JIS-C-7012 voltage: form 2 "47 В", form 3 "4,7 В", any other form " В".
-    std::string FormatZenerVoltage(int form) const;
-    void DrawZenerColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawZenerBandScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    // The end of a domestic entry of kind 3, 4 or 5: type from the colour-code table, record
-    // index from the handbook (-1 without a frame), position 7.
-    void FinishDsvEntry(int kind);
-    void DrawDsvMarks(platform::CDC& dc, const std::vector<struct DsvMark>& marks, bool bandPalette);
-    void DrawDsvHatchAndFrame(platform::CDC& dc, bool frame);
-    void DrawDsvResultLine(platform::CDC& dc, int y, const std::string& prefix, bool blank);
 
     // --- handbook mode and pages
     // Every page painter takes the canvas, a memory context compatible with the screen (for the

@@ -12,7 +12,6 @@ int CRalvikView::OnCreate(platform::CDC& windowDC) {
     // The line height is the character height of the window's own font.
     m_lineHeight = windowDC.GetTextHeight();
     m_labelFont = platform::Font{"Arial", 24, 700};
-    m_verticalLabelFont = platform::Font{"Arial", 24, 700};
     if (!m_codeTables) m_codeTables = std::make_unique<CCodeTables>();
     LoadLanguageTexts(m_language, m_texts);
     m_settingsFileName = "Ralvik.ini";

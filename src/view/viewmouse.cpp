@@ -4,6 +4,11 @@
 #include "view/viewframe.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
+#include "view/screens/inductor_screen.h"
+#include "view/screens/resistor_code_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
@@ -117,7 +122,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     // 5c. Zener body variant 3 carries a fixed black first mark.
     if (m_kind == kKindZener && m_bodyVariant == 3 && m_markPos != kMarkComplete) {
         m_markPos = 1;
-        m_markColourName[0] = Codes().DsvColourName(5);
+        m_dsvScreens->MarkColourNames()[0] = Codes().DsvColourName(5);
     }
     // 5d. The microcircuit lists of the handbook.
     if (m_kind == kKindHandbook && m_handbookCategory == 14 && m_frame) {
@@ -152,15 +157,15 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     if (VariantGridBox().ContainsOpen(point) || InButton(m_downArrow, point) || InButton(m_upArrow, point)) return;
     switch (m_kind) {
     case kKindChip:
-        if (m_chipKind == kChipResistor) PickChipResistorCode(flags, x, y);
+        if (m_chipKind == kChipResistor) m_resistorCodeScreens->Pick(flags, x, y);
         if (m_chipKind == kChipCapacitor) PickSmdCapCode(flags, x, y);
-        if (m_chipKind == kChipDiode) PickSodKey(flags, x, y);
+        if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
-    case kKindInductor: PickInductorColour(flags, x, y); break;
-    case kKindVaricap: PickVaricapColour(flags, x, y); break;
-    case kKindZener: PickZenerColour(flags, x, y); break;
-    case kKindDiode: PickDiodeColour(flags, x, y); break;
-    case kKindTransistor: PickTransistorColour(flags, x, y); break;
+    case kKindInductor: m_inductorScreen->Pick(flags, x, y); break;
+    case kKindVaricap:
+    case kKindZener:
+    case kKindDiode: m_dsvScreens->Pick(flags, x, y); break;
+    case kKindTransistor: m_transistorScreen->Pick(flags, x, y); break;
     case kKindResistor: PickResistorColour(flags, x, y); break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) PickCapacitorColour(flags, x, y);
@@ -295,171 +300,22 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     if (m_screen != kScreenIdentify) return;
 
     // 7. Previews of the identification screens.
-    const CCodeTables& codes = Codes();
-    auto palettePreview = [&](int top, int bottom) {
-        if (!InBox(x, y, 118, 190, top, bottom)) return false;
-        PaletteHit(x, y);
-        return true;
-    };
     switch (m_kind) {
     case kKindChip:
-        if (m_chipKind == kChipResistor) HoverChipResistorKeypad(flags, x, y);
+        if (m_chipKind == kChipResistor) m_resistorCodeScreens->Hover(flags, x, y);
         if (m_chipKind == kChipCapacitor) HoverChipCapacitorKeypad(flags, x, y);
-        if (m_chipKind == kChipDiode) HoverSodScreen(flags, x, y);
+        if (m_chipKind == kChipDiode) m_sodScreen->Hover(flags, x, y);
         break;
-    case kKindInductor:
-        m_palette.hovered = -1;
-        if (palettePreview(109, 337)) Invalidate();
-        break;
+    case kKindInductor: m_inductorScreen->Hover(flags, x, y); break;
     case kKindVaricap:
-        m_palette.hovered = -1;
-        if (palettePreview(84, 255)) {
-            const int cell = m_palette.hovered;
-            if (m_variant == kVarMarks1 && m_markPos == 0) {
-                m_markColourName[0] = codes.DsvColourName(cell);
-                m_typeText = FindVarType();
-            }
-            if (m_variant == kVarMarks2 && m_markPos == 1) {
-                m_markColourName[0] = codes.DsvColourName(7);
-                m_markColourName[1] = codes.DsvColourName(cell);
-                m_typeText = FindVarType();
-            }
-            Invalidate();
-        }
-        break;
     case kKindZener:
-        m_palette.hovered = -1;
-        if (m_standard == kStdJis) {
-            if (palettePreview(109, 337)) Invalidate();
-        } else if (m_standard == kStdDomestic && palettePreview(84, 255)) {
-            const int cell = m_palette.hovered;
-            if (m_variant == kVarMarks2 && m_markPos == 1 && m_bodyVariant == 3) {
-                m_markColourName[1] = codes.DsvColourName(cell);
-                m_typeText = FindStabType();
-            }
-            if (m_variant == kVarMarks1 && m_markPos == 0) {
-                m_markColourName[0] = codes.DsvColourName(cell);
-                m_typeText = FindStabType();
-            }
-            Invalidate();
-        }
-        break;
-    case kKindDiode:
-        m_palette.hovered = -1;
-        if (m_standard == kStdProElectron) {
-            if (palettePreview(109, 337)) Invalidate();
-        } else if (m_standard == kStdDomestic && palettePreview(84, 255)) {
-            const int cell = m_palette.hovered;
-            if (m_variant == kVarMarks3 && m_markPos != kMarkComplete && (m_bodyVariant == 0 || m_bodyVariant == 1))
-                m_colour[0] = m_colour[1] = m_colour[2] = cell;
-            if (m_variant == kVarMarks1 && m_markPos == 0) {
-                m_markColourName[0] = codes.DsvColourName(cell);
-                m_typeText = FindDiodType();
-            }
-            if (m_variant == kVarMarks3 && m_markPos == 2) {
-                m_markColourName[0] = m_markColourName[1] = m_markColourName[2] = codes.DsvColourName(cell);
-                m_typeText = FindDiodType();
-            }
-            Invalidate();
-        }
-        break;
+    case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;
     case kKindResistor: HoverResistorPalette(flags, x, y); break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) HoverCapacitorPalette(flags, x, y);
         if (m_capMode == kCapCode) HoverCapCodeKeypad(flags, x, y);
         break;
-    case kKindTransistor: {
-        m_palette.hovered = -1;
-        // Columns of the list variants, 72 pixels wide from x 10.
-        const bool inColumn = x > 10 + 72 * m_markPos && x < 10 + 72 * (m_markPos + 1);
-        auto listPreview = [&](int bottom) {
-            if (!inColumn || !(y > 83 && y < bottom)) return false;
-            PaletteHit(x, y);
-            return true;
-        };
-        switch (m_variant) {
-        case kVarSeries3x:
-            if (m_bodyVariant == 0) m_typeText = "КТ315";
-            if (m_bodyVariant == 1) m_typeText = "КТ361";
-            if (m_markPos == 0 && listPreview(368)) m_groupLetter = codes.GroupLetter15(m_palette.hovered);
-            Invalidate();
-            break;
-        case kVarSeries81x:
-        case kVarCode:
-            if (listPreview(m_variant == kVarCode ? 425 : 368)) {
-                const int cell = m_palette.hovered;
-                if (m_markPos == 0) {
-                    if (m_variant == kVarCode) {
-                        m_typeText = codes.CodeTypeName(cell);
-                    } else {
-                        m_typeText = codes.Series81xTypeName(cell);
-                        m_typeNumber = codes.Series81xTypeNumber(cell);
-                    }
-                }
-                if (m_markPos == 1) m_groupLetter = codes.GroupLetter11(cell);
-                if (m_markPos == 2) {
-                    m_month = codes.MonthName(cell);
-                    m_monthCode = codes.MonthCode(cell);
-                }
-                if (m_markPos == 3) {
-                    m_year = codes.YearText(cell);
-                    m_yearCode = codes.YearLetter(cell);
-                }
-            }
-            Invalidate();
-            break;
-        case kVarHorizontal:
-        case kVarVertical:
-            if (listPreview(292)) {
-                const int cell = m_palette.hovered;
-                const bool horizontal = m_variant == kVarHorizontal;
-                if (m_markPos == 0) {
-                    m_typeText = horizontal ? codes.HorizontalTypeName(cell) : codes.VerticalTypeName(cell);
-                    m_typeNumber = horizontal ? codes.HorizontalTypeNumber(cell) : codes.VerticalTypeNumber(cell);
-                }
-                if (m_markPos == 1) m_groupLetter = codes.GroupLetter11(cell);
-            }
-            Invalidate();
-            break;
-        case kVarMarks2:
-        case kVarMarks4: {
-            const int bottom = m_variant == kVarMarks2 ? 331 : 350;
-            if (palettePreview(84, bottom)) {
-                const int cell = m_palette.hovered;
-                if (m_variant == kVarMarks2) {
-                    if (m_markPos == 0) m_typeText = codes.Tranz2TypeName(cell);
-                    if (m_markPos == 1) m_groupLetter = codes.GroupLetter11(cell);
-                } else {
-                    if (m_markPos == 0) m_typeText = codes.Tranz4TypeName(cell);
-                    if (m_markPos == 1) m_groupLetter = codes.Tranz4GroupLetter(cell);
-                    if (m_markPos == 2) m_month = codes.Tranz4MonthName(cell);
-                    if (m_markPos == 3) m_year = codes.Tranz4YearText(cell);
-                }
-                Invalidate();
-            }
-            break;
-        }
-        case kVarMixed:
-        case kVarNonStdCode:
-        case kVarNonStdColour: {
-            if (m_markPos != 0) break;
-            const SamplePictureInfo& pic = m_variant == kVarMixed     ? m_mixedSample
-                                           : m_variant == kVarNonStdCode ? m_nsCodeSample
-                                                                         : m_nsColourSample;
-            if (InBox(x, y, m_samples.x, m_samples.x + pic.width, m_samples.y, m_samples.y + pic.height)) {
-                GridCellAt(x, y);
-                const int cell = m_samples.hovered;
-                m_typeText = m_variant == kVarMixed     ? codes.MixedTypeName(cell)
-                             : m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
-                                                           : codes.NonStdColourTypeName(cell);
-                Invalidate();
-            }
-            break;
-        }
-        default: break;
-        }
-        break;
-    }
+    case kKindTransistor: m_transistorScreen->Hover(flags, x, y); break;
     default: break;
     }
 }

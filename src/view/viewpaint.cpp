@@ -6,6 +6,12 @@
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 #include "marking/bandcolours.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
+#include "view/screens/inductor_screen.h"
+#include "view/screens/resistor_code_screen.h"
+#include "view/screens/resistor_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
@@ -109,26 +115,23 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
     switch (m_kind) {
     case kKindResistor:
         if (m_standard == kStdGostCode)
-            DrawResistorCodeScreen(dc, lineHeight, offset, flag);
+            m_resistorCodeScreens->Draw(dc, lineHeight, offset, flag);
         else
-            DrawResistorScreen(dc, lineHeight, offset, flag);
+            m_resistorBandScreen->Draw(dc, lineHeight, offset, flag);
         break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) DrawCapacitorColourScreen(dc, lineHeight, offset, flag);
         if (m_capMode == kCapCode) DrawCapCodeScreen(dc, lineHeight, offset, flag);
         break;
-    case kKindTransistor: DrawTransistorScreen(dc, lineHeight, offset, flag); break;
+    case kKindTransistor: m_transistorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindDiode:
-        if (m_standard == kStdDomestic) DrawDiodeScreen(dc, lineHeight, offset, flag);
-        if (m_standard == kStdProElectron) DrawDiodeCodeScreen(dc, lineHeight, offset, flag);
-        break;
-    case kKindZener: DrawZenerScreen(dc, lineHeight, offset, flag); break;
-    case kKindVaricap: DrawVaricapScreen(dc, lineHeight, offset, flag); break;
-    case kKindInductor: DrawInductorScreen(dc, lineHeight, offset, flag); break;
+    case kKindZener:
+    case kKindVaricap: m_dsvScreens->Draw(dc, lineHeight, offset, flag); break;
+    case kKindInductor: m_inductorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindChip:
-        if (m_chipKind == kChipResistor) DrawChipResistorScreen(dc, lineHeight, offset, flag);
+        if (m_chipKind == kChipResistor) m_resistorCodeScreens->Draw(dc, lineHeight, offset, flag);
         if (m_chipKind == kChipCapacitor) DrawChipCapacitorScreen(dc, lineHeight, offset, flag);
-        if (m_chipKind == kChipDiode) DrawChipDiodeScreen(dc, lineHeight, offset, flag);
+        if (m_chipKind == kChipDiode) m_sodScreen->Draw(dc, lineHeight, offset, flag);
         break;
     default: break;
     }

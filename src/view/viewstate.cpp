@@ -4,10 +4,22 @@
 #include "platform/version.h"
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/dsv_screens.h"
+#include "view/screens/inductor_screen.h"
+#include "view/screens/resistor_code_screen.h"
+#include "view/screens/resistor_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik {
 
-CRalvikView::CRalvikView() : m_codeTables(std::make_unique<CCodeTables>()) {
+CRalvikView::CRalvikView()
+    : m_codeTables(std::make_unique<CCodeTables>()), m_sodScreen(std::make_unique<CSodScreen>(*this)),
+      m_transistorScreen(std::make_unique<CTransistorScreen>(*this)),
+      m_dsvScreens(std::make_unique<CDsvScreens>(*this)),
+      m_resistorCodeScreens(std::make_unique<CResistorCodeScreens>(*this)),
+      m_resistorBandScreen(std::make_unique<CResistorBandScreen>(*this)),
+      m_inductorScreen(std::make_unique<CInductorScreen>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -97,8 +109,8 @@ void CRalvikView::ResetEntry(int keep) {
     if (keep == 0) m_bodyVariant = -1;
     m_result.clear();
     for (auto& slot : m_slot) slot.text = "-";
-    m_firstLetter = 0;
-    m_letter = 0;
+    m_resistorCodeScreens->Letters().firstLetter = 0;
+    m_resistorCodeScreens->Letters().letter = 0;
     m_colour.fill(-1);
     m_palette.columns = 1;
     // A cell hovered on the screen before is not under the pointer on this one: without this the
@@ -115,7 +127,7 @@ void CRalvikView::ResetEntry(int keep) {
     m_groupLetter.clear();
     m_month.clear();
     m_year.clear();
-    for (auto& name : m_markColourName) name.clear();
+    for (auto& name : m_dsvScreens->MarkColourNames()) name.clear();
     // The type-number, month-code and year-code texts stay: the transistor painter rewrites them.
     m_markPos = 0;
     m_grid.x = 640;
@@ -139,7 +151,7 @@ void CRalvikView::ResetEntry(int keep) {
         if (fresh) m_bodyVariant = 0;
         palette(10, 84);
         if (m_chipKind == kChipDiode && m_standard == kStdSod123)
-            samples(kSod123SampleCellWidth, kSod123SampleCellHeight, m_sod123Sample);
+            samples(CSodScreen::kSampleCellWidth, CSodScreen::kSampleCellHeight, m_sodScreen->SamplePicture());
         if (m_chipKind == kChipDiode && m_standard == kStdSod80) palette(118, 109);
         if (m_chipKind == kChipCapacitor && m_variant == kVarMarks2) palette(82, 84);
         // The two-character SMD code has no voltage letter: it starts at position 1.
@@ -161,7 +173,7 @@ void CRalvikView::ResetEntry(int keep) {
             // Body variant 3 carries a fixed black first mark.
             if (m_bodyVariant == 3) {
                 m_markPos = 1;
-                m_markColourName[0] = Codes().DsvColourName(5);
+                m_dsvScreens->MarkColourNames()[0] = Codes().DsvColourName(5);
             }
         } else if (m_standard == kStdJis) {
             palette(118, 109);
@@ -204,13 +216,16 @@ void CRalvikView::ResetEntry(int keep) {
             palette(10, 83);
             break;
         case kVarMixed:
-            samples(kTransistorSampleCellWidth, kTransistorSampleCellHeight, m_mixedSample);
+            samples(CTransistorScreen::kSampleCellWidth, CTransistorScreen::kSampleCellHeight,
+                    m_transistorScreen->SamplePicture(kVarMixed));
             break;
         case kVarNonStdColour:
-            samples(kTransistorSampleCellWidth, kTransistorSampleCellHeight, m_nsColourSample);
+            samples(CTransistorScreen::kSampleCellWidth, CTransistorScreen::kSampleCellHeight,
+                    m_transistorScreen->SamplePicture(kVarNonStdColour));
             break;
         case kVarNonStdCode:
-            samples(kTransistorSampleCellWidth, kTransistorSampleCellHeight, m_nsCodeSample);
+            samples(CTransistorScreen::kSampleCellWidth, CTransistorScreen::kSampleCellHeight,
+                    m_transistorScreen->SamplePicture(kVarNonStdCode));
             break;
         default:
             break;
@@ -251,9 +266,7 @@ void CRalvikView::FreeFavouriteList() { m_favourites.clear(); }
 
 void CRalvikView::OnDestroy() {
     FreeFavouriteList();
-    FreeStabCodes();
-    FreeDiodCodes();
-    FreeVarCodes();
+    m_dsvScreens->FreeCodes();
     for (auto* b : {&m_nextButton, &m_backButton, &m_startCheckButton, &m_upArrow, &m_downArrow})
         for (auto& pic : b->bitmaps) pic.reset();
     m_bitmaps.clear();

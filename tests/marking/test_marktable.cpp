@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/screens/dsv_screens.h"
 
 using namespace ralvik;
 
@@ -178,69 +179,69 @@ TEST_F(CodFiles, ViewLooksUpTypesByColoursAndBodyVariant) {
 
     platform::ScopedCurrentDirectory cd(dir_.string());
     CRalvikView v;
-    v.LoadStabCodes();
-    v.LoadDiodCodes();
-    v.LoadVarCodes();
-    ASSERT_EQ(v.m_stabCodes.rows.size(), 4u);
+    v.DsvScreens().LoadStabCodes();
+    v.DsvScreens().LoadDiodCodes();
+    v.DsvScreens().LoadVarCodes();
+    ASSERT_EQ(v.DsvScreens().CodeTable(kKindZener).rows.size(), 4u);
 
     // The not-found text comes from the language file.
     const auto lng = dir_ / "Test.lng";
     std::ofstream(lng) << "[MESSAGES_PROGRAM]\nMP_IMPORTANCE_NOT_FOUND=НЕ НАЙДЕНО\n";
     v.m_texts.Load(lng.string());
-    ASSERT_EQ(v.NotFoundText(), "НЕ НАЙДЕНО");
+    ASSERT_EQ(v.DsvScreens().NotFoundText(), "НЕ НАЙДЕНО");
 
     v.m_bodyVariant = 0;
-    v.m_markColourName = {red, blue, ""};
-    EXPECT_EQ(v.FindStabType(), "КС133А");
+    v.DsvScreens().MarkColourNames() = {red, blue, ""};
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "КС133А");
     v.m_bodyVariant = 1;
-    EXPECT_EQ(v.FindStabType(), "КС147А");
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "КС147А");
     v.m_bodyVariant = 2;
-    EXPECT_EQ(v.FindStabType(), "НЕ НАЙДЕНО");
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "НЕ НАЙДЕНО");
     v.m_bodyVariant = 0;
-    v.m_markColourName = {blue, red, ""};  // order matters
-    EXPECT_EQ(v.FindStabType(), "НЕ НАЙДЕНО");
-    v.m_markColourName = {blue, "", ""};
-    EXPECT_EQ(v.FindStabType(), "КС156А");
+    v.DsvScreens().MarkColourNames() = {blue, red, ""};  // order matters
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "НЕ НАЙДЕНО");
+    v.DsvScreens().MarkColourNames() = {blue, "", ""};
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "КС156А");
     // Joined without a separator: "Красный"+"Синий" matches the row, nothing else does.
-    v.m_markColourName = {red + blue, "", ""};
-    EXPECT_EQ(v.FindStabType(), "КС133А");
+    v.DsvScreens().MarkColourNames() = {red + blue, "", ""};
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "КС133А");
 
     // Diodes join three names; empty marks match rows whose remaining colours are empty.
-    v.m_markColourName = {black, "", ""};
-    EXPECT_EQ(v.FindDiodType(), "КД102А");
-    v.m_markColourName = {black, grey, ""};
-    EXPECT_EQ(v.FindDiodType(), "КД102Б");
-    v.m_markColourName = {black, grey, red};
-    EXPECT_EQ(v.FindDiodType(), "КД103А");
-    v.m_markColourName = {"", "", ""};
-    EXPECT_EQ(v.FindDiodType(), "НЕ НАЙДЕНО");
+    v.DsvScreens().MarkColourNames() = {black, "", ""};
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "КД102А");
+    v.DsvScreens().MarkColourNames() = {black, grey, ""};
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "КД102Б");
+    v.DsvScreens().MarkColourNames() = {black, grey, red};
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "КД103А");
+    v.DsvScreens().MarkColourNames() = {"", "", ""};
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "НЕ НАЙДЕНО");
     v.m_bodyVariant = 2;
-    EXPECT_EQ(v.FindDiodType(), "КД104А");
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "КД104А");
     // The zener look-up ignores a third name.
     v.m_bodyVariant = 0;
-    v.m_markColourName = {blue, "", red};
-    EXPECT_EQ(v.FindStabType(), "КС156А");
+    v.DsvScreens().MarkColourNames() = {blue, "", red};
+    EXPECT_EQ(v.DsvScreens().FindStabType(), "КС156А");
 
-    v.m_markColourName = {grey, red, ""};
+    v.DsvScreens().MarkColourNames() = {grey, red, ""};
     v.m_bodyVariant = 1;
-    EXPECT_EQ(v.FindVarType(), "КВ109А");
+    EXPECT_EQ(v.DsvScreens().FindVarType(), "КВ109А");
     v.m_bodyVariant = -1;
-    EXPECT_EQ(v.FindVarType(), "НЕ НАЙДЕНО");
+    EXPECT_EQ(v.DsvScreens().FindVarType(), "НЕ НАЙДЕНО");
 
     v.OnDestroy();
-    EXPECT_TRUE(v.m_stabCodes.empty());
-    EXPECT_TRUE(v.m_diodCodes.empty());
-    EXPECT_TRUE(v.m_varCodes.empty());
-    EXPECT_EQ(v.FindDiodType(), "НЕ НАЙДЕНО");
+    EXPECT_TRUE(v.DsvScreens().CodeTable(kKindZener).empty());
+    EXPECT_TRUE(v.DsvScreens().CodeTable(kKindDiode).empty());
+    EXPECT_TRUE(v.DsvScreens().CodeTable(kKindVaricap).empty());
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "НЕ НАЙДЕНО");
 }
 
 TEST_F(CodFiles, MissingTablesGiveTheNotFoundTextEvenWithoutLanguage) {
     platform::ScopedCurrentDirectory cd(dir_.string());
     CRalvikView v;
-    v.LoadDiodCodes();
+    v.DsvScreens().LoadDiodCodes();
     v.m_bodyVariant = 0;
-    v.m_markColourName = {"Черный", "", ""};
-    EXPECT_EQ(v.FindDiodType(), "");  // the not-found text is empty without a language file
+    v.DsvScreens().MarkColourNames() = {"Черный", "", ""};
+    EXPECT_EQ(v.DsvScreens().FindDiodType(), "");  // the not-found text is empty without a language file
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/resistor_code_screen.h"
+#include "view/screens/dsv_screens.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 using namespace ralvik;
 
@@ -106,14 +110,15 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         for (auto& slot : v.m_slot) slot = {3.0, "7"};
         v.m_result = "old";
         v.m_typeText = v.m_groupLetter = v.m_month = v.m_year = "old";
-        v.m_typeNumber = v.m_monthCode = v.m_yearCode = "kept";
-        v.m_markColourName = {"a", "b", "c"};
-        v.m_firstLetter = v.m_letter = 1;
+        v.TransistorScreen().Labels() = {"kept", "kept", "kept"};
+        v.DsvScreens().MarkColourNames() = {"a", "b", "c"};
+        v.ResistorCodeScreens().Letters().firstLetter = 1;
+        v.ResistorCodeScreens().Letters().letter = 1;
         v.m_samples.hovered = 3;
         v.m_palette.columns = 4;
         v.m_bodyVariant = 9;
         v.m_reverse = 1;
-        v.m_keypadLetter = "K";
+        v.ResistorCodeScreens().Letters().keypadLetter = "K";
         Select(v, s);
         v.ResetEntry(0);
 
@@ -129,25 +134,27 @@ TEST(ResetEntry, PerKindStandardAndVariant) {
         }
         EXPECT_EQ(v.m_result, "");
         EXPECT_EQ(v.m_typeText + v.m_groupLetter + v.m_month + v.m_year, "");
-        EXPECT_EQ(v.m_typeNumber + v.m_monthCode + v.m_yearCode, "keptkeptkept");
-        EXPECT_EQ(v.m_markColourName[1] + v.m_markColourName[2], "");
-        EXPECT_EQ(v.m_firstLetter + v.m_letter, 0);
+        const auto& labels = v.TransistorScreen().Labels();
+        EXPECT_EQ(labels.typeNumber + labels.monthCode + labels.yearCode, "keptkeptkept");
+        EXPECT_EQ(v.DsvScreens().MarkColourNames()[1] + v.DsvScreens().MarkColourNames()[2], "");
+        const auto& letters = v.ResistorCodeScreens().Letters();
+        EXPECT_EQ(letters.firstLetter + letters.letter, 0);
         EXPECT_EQ(v.m_samples.hovered, -1);
         EXPECT_EQ(v.m_grid.x, 640);
         EXPECT_EQ(v.m_grid.y, 65);
         EXPECT_EQ(v.m_grid.visibleRows, 5);
         // The reset leaves the reverse flag and the keypad letter to the callers.
         EXPECT_EQ(v.m_reverse, 1);
-        EXPECT_EQ(v.m_keypadLetter, "K");
+        EXPECT_EQ(letters.keypadLetter, "K");
     }
 }
 
 TEST(ResetEntry, SampleGridsTakeTheirPicturesColumns) {
     CRalvikView v;
-    v.m_mixedSample = {450, 244, 10};
-    v.m_nsColourSample = {405, 366, 9};
-    v.m_nsCodeSample = {360, 366, 8};
-    v.m_sod123Sample = {327, 166, 3};
+    v.TransistorScreen().SamplePicture(kVarMixed) = {450, 244, 10};
+    v.TransistorScreen().SamplePicture(kVarNonStdColour) = {405, 366, 9};
+    v.TransistorScreen().SamplePicture(kVarNonStdCode) = {360, 366, 8};
+    v.SodScreen().SetSamplePicture({327, 166, 3});
     const std::pair<int, int> cases[] = {{kVarMixed, 10}, {kVarNonStdColour, 9}, {kVarNonStdCode, 8}};
     for (const auto& [variant, columns] : cases) {
         v.m_kind = kKindTransistor;
@@ -182,13 +189,13 @@ TEST(ResetEntry, KeepRepeatsTheEntryOnTheSameBodyVariant) {
     v.ResetEntry(1);
     EXPECT_EQ(v.m_bodyVariant, 3);
     EXPECT_EQ(v.m_markPos, 1);
-    EXPECT_EQ(v.m_markColourName[0], "Черный");
+    EXPECT_EQ(v.DsvScreens().MarkColourNames()[0], "Черный");
     EXPECT_EQ(v.m_grid.topRow, 1) << "keep = 1 keeps the grid where it was";
     // A fresh reset chooses body variant 0 and starts at the first mark.
     v.ResetEntry(0);
     EXPECT_EQ(v.m_bodyVariant, 0);
     EXPECT_EQ(v.m_markPos, 0);
-    EXPECT_EQ(v.m_markColourName[0], "");
+    EXPECT_EQ(v.DsvScreens().MarkColourNames()[0], "");
 
     // Domestic diode with three marks: body variants 0 and 1 start at position 2, others at 0.
     v.m_kind = kKindDiode;
@@ -391,14 +398,14 @@ TEST(VariantGrid, APressInTheStripPicksOnAGridScreenOnly) {
 TEST(ViewLife, DestroyReleasesWhatTheViewOwns) {
     CRalvikView v;
     v.m_favourites.push_back(std::make_unique<FavouriteEntry>());
-    v.m_diodCodes.rows.push_back(std::make_unique<MarkTableEntry>());
+    v.DsvScreens().CodeTable(kKindDiode).rows.push_back(std::make_unique<MarkTableEntry>());
     v.m_markingPicture = std::make_shared<platform::Picture>();
     v.m_grafPictures["scroll.bmp"] = std::make_shared<platform::Picture>();
     v.m_bitmaps[235] = std::make_shared<platform::Picture>();
     v.m_nextButton.bitmaps[0] = std::make_shared<platform::Picture>();
     v.OnDestroy();
     EXPECT_TRUE(v.m_favourites.empty());
-    EXPECT_TRUE(v.m_diodCodes.empty());
+    EXPECT_TRUE(v.DsvScreens().CodeTable(kKindDiode).empty());
     EXPECT_EQ(v.m_markingPicture, nullptr);
     EXPECT_TRUE(v.m_grafPictures.empty());
     EXPECT_TRUE(v.m_bitmaps.empty());

@@ -1,5 +1,7 @@
-// The inductor colour-band screen (three and four bands): the click on the palette, the result
-// line and the painter. Values are always in microhenries.
+// The inductor colour-band screen (three and four bands): the click on the palette, its
+// preview, the result line and the painter. Values are always in microhenries.
+#include "view/screens/inductor_screen.h"
+
 #include <string>
 
 #include "view/screens/resistor_screen_common.h"
@@ -55,83 +57,95 @@ void PaintBand(CRalvikView& v, platform::CDC& dc, int band, int colour) {
 
 }  // namespace
 
-void CRalvikView::FormatInductance() {
-    const double value = (10 * m_slot[0].value + m_slot[1].value) * m_multiplier;
-    m_number = platform::FormatG(value);
-    m_result = m_number + " мкГн " + (m_variant == kVarMarks4 ? m_tolerance : std::string("(+/-20%)"));
+void CInductorScreen::FormatInductance() {
+    CRalvikView& v = m_view;
+    const double value = (10 * v.m_slot[0].value + v.m_slot[1].value) * v.m_multiplier;
+    v.m_number = platform::FormatG(value);
+    v.m_result = v.m_number + " мкГн " + (v.m_variant == kVarMarks4 ? v.m_tolerance : std::string("(+/-20%)"));
 }
 
-void CRalvikView::PickInductorColour(unsigned, int x, int y) {
-    m_palette.hovered = -1;
+void CInductorScreen::Pick(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    v.m_palette.hovered = -1;
     if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;  // off the palette: no repaint
-    PaletteHit(x, y);
-    const int p = m_markPos;
-    const int cell = m_palette.hovered;
-    const bool four = m_variant == kVarMarks4;
+    v.PaletteHit(x, y);
+    const int p = v.m_markPos;
+    const int cell = v.m_palette.hovered;
+    const bool four = v.m_variant == kVarMarks4;
     if (p == 3 && four) {
-        const std::string tolerance = Codes().InductorToleranceText(cell);
+        const std::string tolerance = v.Codes().InductorToleranceText(cell);
         if (tolerance == "-") {
             platform::Beep();
         } else {
-            m_tolerance = tolerance;
+            v.m_tolerance = tolerance;
             FormatInductance();
-            m_markPos = kMarkComplete;
+            v.m_markPos = kMarkComplete;
         }
     } else if (p == 2) {
-        const double multiplier = Codes().InductorMultiplier(cell);
+        const double multiplier = v.Codes().InductorMultiplier(cell);
         if (multiplier <= -1) {
             platform::Beep();
         } else {
-            m_multiplier = multiplier;
+            v.m_multiplier = multiplier;
             if (four) {
-                m_markPos = 3;
+                v.m_markPos = 3;
             } else {
                 FormatInductance();
-                m_markPos = kMarkComplete;
+                v.m_markPos = kMarkComplete;
             }
         }
     } else if (p == 0 || p == 1) {
-        const double digit = ColourDigit();
+        const double digit = v.ColourDigit();
         if (digit == -1) {
             platform::Beep();
         } else {
-            m_slot[p].value = digit;
-            m_markPos = p + 1;
+            v.m_slot[p].value = digit;
+            v.m_markPos = p + 1;
         }
     }
     Invalidate();
 }
 
-void CRalvikView::DrawInductorScreen(platform::CDC& dc, int h, int offset, int flag) {
-    const char* count = m_variant == kVarMarks4 ? "MARKING_4_X" : "MARKING_3_X";
+void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
+    CRalvikView& v = m_view;
+    const char* count = v.m_variant == kVarMarks4 ? "MARKING_4_X" : "MARKING_3_X";
     const std::string title =
-        JoinTitlePositions({m_texts["DETERMINATION_NOMINAL_INDUCTANCES"], m_texts[count], m_texts["COLOUR_MARKING"]});
-    DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
+        JoinTitlePositions({v.m_texts["DETERMINATION_NOMINAL_INDUCTANCES"], v.m_texts[count], v.m_texts["COLOUR_MARKING"]});
+    v.DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
-    if (m_markPos >= 0 && m_markPos <= 3) {
+    if (v.m_markPos >= 0 && v.m_markPos <= 3) {
         // Digits and multiplier sit under the value heading; the tolerance column has none.
-        const int left = 190 + 72 * m_markPos;
-        dc.FillRect(CRect(left, m_markPos == 3 ? 50 : 75, left + 72, 337), platform::Brush::SolidBrush(RGB(200, 200, 200)));
+        const int left = 190 + 72 * v.m_markPos;
+        dc.FillRect(CRect(left, v.m_markPos == 3 ? 50 : 75, left + 72, 337),
+                    platform::Brush::SolidBrush(RGB(200, 200, 200)));
     }
-    DrawLabelBox(dc, h, offset, flag);
-    DrawImageAt(m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.DrawLabelBox(dc, h, offset, flag);
+    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, RGB(0, 0, 0)});
-    const platform::CPoint origin = InductorPictureOrigin(m_variant, m_bodyVariant);
-    DrawImageAt(m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
-    const int bands = m_variant == kVarMarks4 ? 4 : 3;
+    const platform::CPoint origin = InductorPictureOrigin(v.m_variant, v.m_bodyVariant);
+    v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+    const int bands = v.m_variant == kVarMarks4 ? 4 : 3;
     for (int i = 0; i < bands; ++i)
-        if (m_colour[i] != -1) PaintBand(*this, dc, i, m_colour[i]);
-    DrawImageAt(m_appearancePicture, dc, m_grid.x, m_grid.y, platform::SRCAND);
+        if (v.m_colour[i] != -1) PaintBand(v, dc, i, v.m_colour[i]);
+    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
 
-    if (m_palette.hovered != -1 && m_markPos < kMarkComplete) HatchHoveredCell(*this, dc);
+    if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
-    if (m_markPos == kMarkComplete) DrawResultLine(*this, dc, m_result);
-    if (m_bodyVariant != -1 && m_markPos < kMarkComplete) DrawVariantFrame(dc);
+    if (v.m_markPos == kMarkComplete) DrawResultLine(v, dc, v.m_result);
+    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
     dc.SelectPen(oldPen);
     dc.SetROP2(platform::R2_COPYPEN);
+}
+
+void CInductorScreen::Hover(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    v.m_palette.hovered = -1;
+    if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;
+    v.PaletteHit(x, y);
+    Invalidate();
 }
 
 }  // namespace ralvik

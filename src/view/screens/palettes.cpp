@@ -10,6 +10,8 @@
 
 #include "platform/host.h"
 #include "view/ralvikview.h"
+#include "view/screens/resistor_code_screen.h"
+#include "view/screens/resistor_screen.h"
 
 namespace ralvik {
 namespace {
@@ -61,25 +63,29 @@ int CRalvikView::VariantAt(int x, int y) const {
 }
 
 // --- hover previews -----------------------------------------------------------------------------
-void CRalvikView::HoverResistorPalette(unsigned, int x, int y) {
+void CRalvikView::HoverResistorPalette(unsigned flags, int x, int y) {
     m_palette.hovered = -1;
     if (m_standard == kStdGostCode) {
-        const int p = m_markPos;
-        if (!In(y, 85, 406) || !InKeypadBox(p, x)) return;
-        PaletteHit(x, y);
-        if (p == 0) {
-            // A letter in the first position makes the next symbol a letter position too.
-            m_firstLetter = m_letter = m_palette.hovered > 9 ? 1 : 0;
-        } else if (p == 1) {
-            m_letter = (m_palette.hovered > 9 || m_firstLetter) ? 1 : 0;
-        }
-        Invalidate();
+        m_resistorCodeScreens->Hover(flags, x, y);
         return;
     }
-    if (m_standard >= kStdGost && m_standard <= kStdPanasonic && In(x, 119, 189) && In(y, 110, 336)) {
-        PaletteHit(x, y);
-        Invalidate();
-    }
+    m_resistorBandScreen->Hover(flags, x, y);
+}
+
+void CRalvikView::PickResistorColour(unsigned flags, int x, int y) {
+    if (m_standard == kStdGostCode)
+        m_resistorCodeScreens->Pick(flags, x, y);
+    else
+        m_resistorBandScreen->Pick(flags, x, y);
+}
+
+// The band, capacitor-band and inductor palettes share the digit colours.
+double CRalvikView::ColourDigit() const {
+    const int cell = m_palette.hovered;
+    if (cell < 2 || cell > 11) return -1;
+    // A leading black band would be a leading zero.
+    if (cell == 2 && m_markPos == 0) return -1;
+    return cell - 2;
 }
 
 void CRalvikView::HoverCapacitorPalette(unsigned, int x, int y) {
@@ -98,18 +104,6 @@ void CRalvikView::HoverChipCapacitorKeypad(unsigned, int x, int y) {
     PaletteHit(x, y);
     const bool four = p == 3 || m_variant == kVarMarks4;
     m_slot[p].text = four ? SmdCapKeyChar4(m_palette.hovered) : SmdCapKeyChar3(m_palette.hovered);
-    Invalidate();
-}
-
-void CRalvikView::HoverChipResistorKeypad(unsigned, int x, int y) {
-    const bool bourns = m_standard == kStdBourns;
-    if (!bourns && !(m_standard == kStdPhilips && (m_variant == kVarMarks3 || m_variant == kVarMarks4))) return;
-    m_palette.hovered = -1;
-    const int p = m_markPos;
-    if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
-    PaletteHit(x, y);
-    const bool letterColumn = bourns && m_variant == kVarMarks3InHouse && p == 2;
-    m_slot[p].text = letterColumn ? MultiplierLetter(m_palette.hovered) : CodeDigitChar(m_palette.hovered);
     Invalidate();
 }
 
@@ -203,8 +197,9 @@ void CRalvikView::UndoResistorMark() {
         // The code screen advances 0, 1, 2, 4: step back the same way and move the keypad.
         const int to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}});
         StepBack(to, true, true, false, 84);
-        if (to == 0) m_firstLetter = m_letter = 0;
-        if (to == 1) m_letter = m_firstLetter;
+        auto& letters = m_resistorCodeScreens->Letters();
+        if (to == 0) letters.firstLetter = letters.letter = 0;
+        if (to == 1) letters.letter = letters.firstLetter;
     }
 }
 

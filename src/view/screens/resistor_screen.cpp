@@ -1,5 +1,7 @@
 // The resistor colour-band screens (GOST/62 IEC, Philips, CORNING GLASS WORK, Panasonic):
 // the click on the palette, the result line and the painter.
+#include "view/screens/resistor_screen.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -15,65 +17,54 @@ namespace ralvik {
 using platform::CRect;
 using platform::RGB;
 
-double CRalvikView::ColourDigit() const {
-    const int cell = m_palette.hovered;
-    if (cell < 2 || cell > 11) return -1;
-    // A leading black band would be a leading zero.
-    if (cell == 2 && m_markPos == 0) return -1;
-    return cell - 2;
+void CResistorBandScreen::FormatBandResistance() {
+    CRalvikView& v = m_view;
+    v.m_result = BandResistanceText(v.m_variant, {v.m_slot[0].value, v.m_slot[1].value, v.m_slot[2].value}, v.m_multiplier,
+                                  v.m_tolerance, m_tcr);
 }
 
-void CRalvikView::FormatBandResistance() {
-    m_result = BandResistanceText(m_variant, {m_slot[0].value, m_slot[1].value, m_slot[2].value}, m_multiplier,
-                                  m_tolerance, m_tcr);
-}
-
-void CRalvikView::PickResistorColour(unsigned /*flags*/, int x, int y) {
-    if (m_standard == kStdGostCode) {
-        PickResistorCodeKey(x, y);
-        Invalidate();
-        return;
-    }
-    if (m_standard < kStdGost || m_standard > kStdPanasonic) return;
-    if (m_markPos < kMarkComplete) {
+void CResistorBandScreen::Pick(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    if (v.m_standard < kStdGost || v.m_standard > kStdPanasonic) return;
+    if (v.m_markPos < kMarkComplete) {
         if (!kBandPaletteBox.ContainsOpen({x, y})) return;  // outside the palette: no repaint
-        m_palette.hovered = -1;
-        PaletteHit(x, y);
-        const int p = m_markPos;
-        const int cell = m_palette.hovered;
+        v.m_palette.hovered = -1;
+        v.PaletteHit(x, y);
+        const int p = v.m_markPos;
+        const int cell = v.m_palette.hovered;
         bool accepted = false;
-        switch (BandRoleAt(m_variant, p)) {
+        switch (BandRoleAt(v.m_variant, p)) {
         case BandRole::Digit1:
         case BandRole::Digit2:
         case BandRole::Digit3: {
-            const double digit = ColourDigit();
+            const double digit = v.ColourDigit();
             if (digit != -1) {
-                m_slot[p].value = digit;
+                v.m_slot[p].value = digit;
                 accepted = true;
             }
             break;
         }
         case BandRole::Multiplier:
-            m_multiplier = Codes().ColourMultiplier(cell);  // every colour has a multiplier
+            v.m_multiplier = v.Codes().ColourMultiplier(cell);  // every colour has a multiplier
             accepted = true;
             break;
         case BandRole::Tolerance:
-            m_tolerance = Codes().ResistorToleranceText(cell);
-            accepted = m_tolerance != "-";
+            v.m_tolerance = v.Codes().ResistorToleranceText(cell);
+            accepted = v.m_tolerance != "-";
             break;
         case BandRole::Tcr:
-            m_tcr = Codes().TcText(cell);
+            m_tcr = v.Codes().TcText(cell);
             accepted = m_tcr != "-";
             break;
         case BandRole::None: break;
         }
         if (!accepted) {
             platform::Beep();
-        } else if (IsLastBand(m_variant, p)) {
+        } else if (IsLastBand(v.m_variant, p)) {
             FormatBandResistance();
-            m_markPos = kMarkComplete;
+            v.m_markPos = kMarkComplete;
         } else {
-            m_markPos = p + 1;
+            v.m_markPos = p + 1;
         }
     }
     Invalidate();
@@ -117,47 +108,58 @@ void DrawBandComposition(CRalvikView& v, platform::CDC& dc, int h, int offset, i
 
 }  // namespace
 
-void CRalvikView::DrawResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag) {
+void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag) {
+    CRalvikView& v = m_view;
     const int h = lineHeight;
     const std::string title = JoinTitlePositions(
-        {m_texts["DETERMINATION_NOMINAL_RESISTOR"], m_texts[BandVariantTitleKey(m_variant)], m_texts["COLOUR_MARKING"]});
-    DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+        {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts[BandVariantTitleKey(v.m_variant)], v.m_texts["COLOUR_MARKING"]});
+    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
-    const int bands = BandCount(m_variant);
-    if (m_markPos == kMarkComplete) {
-        std::string line = m_texts["MP_RESULT"] + " ";
-        if (m_reverse) {
+    const int bands = BandCount(v.m_variant);
+    if (v.m_markPos == kMarkComplete) {
+        std::string line = v.m_texts["MP_RESULT"] + " ";
+        if (v.m_reverse) {
             // The marking came from a value: name the colours of its bands.
             for (int i = 0; i < bands; ++i) {
                 if (i) line += ", ";
-                line += Codes().BandColourName(m_colour[i]);
+                line += v.Codes().BandColourName(v.m_colour[i]);
             }
         } else {
-            line += m_result;
+            line += v.m_result;
         }
         dc.TextOut(10, 480, line);
     }
 
     const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, RGB(0, 0, 0)});
-    DrawBandComposition(*this, dc, h, offset, flag);
+    DrawBandComposition(v, dc, h, offset, flag);
 
-    const std::vector<CRect> rings = RingLayout(m_standard, m_variant, m_bodyVariant);
+    const std::vector<CRect> rings = RingLayout(v.m_standard, v.m_variant, v.m_bodyVariant);
     for (std::size_t i = 0; i < rings.size(); ++i)
-        if (m_colour[i] != -1) FillRing(*this, dc, rings[i], m_colour[i]);
+        if (v.m_colour[i] != -1) FillRing(v, dc, rings[i], v.m_colour[i]);
 
-    if (m_markPos < kMarkComplete) {
-        const CRect column = ActiveBandShading(BandRoleAt(m_variant, m_markPos));
+    if (v.m_markPos < kMarkComplete) {
+        const CRect column = ActiveBandShading(BandRoleAt(v.m_variant, v.m_markPos));
         if (!column.IsRectEmpty()) dc.FillRect(column, platform::Brush::SolidBrush(RGB(200, 200, 200)));
     }
-    DrawImageAt(m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
-    if (m_markPos < kMarkComplete && m_palette.hovered >= 0 && m_palette.hovered < 12)
-        HatchHoveredCell(*this, dc);
+    if (v.m_markPos < kMarkComplete && v.m_palette.hovered >= 0 && v.m_palette.hovered < 12)
+        HatchHoveredCell(v, dc);
     dc.SelectPen(oldPen);
-    if (m_bodyVariant != -1 && m_markPos < kMarkComplete) DrawVariantFrame(dc);
+    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
+}
+
+void CResistorBandScreen::Hover(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    v.m_palette.hovered = -1;
+    // The palette box, its border pixels included.
+    if (v.m_standard >= kStdGost && v.m_standard <= kStdPanasonic && x >= 119 && x <= 189 && y >= 110 && y <= 336) {
+        v.PaletteHit(x, y);
+        Invalidate();
+    }
 }
 
 }  // namespace ralvik

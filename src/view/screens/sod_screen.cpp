@@ -1,10 +1,11 @@
 // The chip-diode screens: glass diodes in SOD-123 packages, picked from a grid of package
 // drawings, and in SOD-80 packages, picked by the colour of their one band. One pick gives the
 // list of types that share the marking; there is no handbook look-up and no next button.
+#include "view/screens/sod_screen.h"
+
 #include <string>
 
 #include "view/screens/resistor_screen_common.h"
-#include "view/ralvikview.h"
 
 namespace ralvik {
 
@@ -23,75 +24,79 @@ constexpr int kSodLeft = 118, kSodTop = 109, kSodRight = 190, kSodBottom = 223;
 
 }  // namespace
 
-void CRalvikView::DrawChipDiodeScreen(CDC& dc, int lineHeight, int offset, int flag) {
-    const bool sod80 = m_standard == kStdSod80;
-    const std::string title = sod80 ? m_texts["DETERMINATION_TYPE_DIODE_SOD_80"] + " " + m_texts["MARKING_1_O"] + " " +
-                                          m_texts["COLOUR_MARKING"]
-                                    : m_texts["DETERMINATION_TYPE_DIODE_SOD_123"];
-    DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
-    const int p = m_markPos;
+bool CSodScreen::InSod123Grid(int x, int y) const {
+    const SampleGrid& s = m_view.m_samples;
+    return Inside(x, y, s.x, s.y, s.x + m_sod123Sample.width, s.y + m_sod123Sample.height);
+}
+
+void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
+    CRalvikView& v = m_view;
+    const bool sod80 = v.m_standard == kStdSod80;
+    const std::string title = sod80 ? v.m_texts["DETERMINATION_TYPE_DIODE_SOD_80"] + " " + v.m_texts["MARKING_1_O"] +
+                                          " " + v.m_texts["COLOUR_MARKING"]
+                                    : v.m_texts["DETERMINATION_TYPE_DIODE_SOD_123"];
+    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
+    const int p = v.m_markPos;
 
     if (sod80) {
         if (p == 0) dc.FillRect(CRect{118, 50, 190, 109}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
-        DrawImageAt(GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
-        DrawImageAt(m_markingPicture, dc, 10, 340, platform::SRCAND);
-        if (m_colour[0] != -1) {
-            SetBrushSod(m_colour[0]);
-            const platform::Brush old = dc.SelectBrush(m_paletteBrush);
+        v.DrawImageAt(v.GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
+        v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+        if (v.m_colour[0] != -1) {
+            v.SetBrushSod(v.m_colour[0]);
+            const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
             dc.Rectangle(50, 340, 59, 371);
             dc.SelectBrush(old);
-            m_paletteBrush = platform::Brush::NullBrush();
+            v.m_paletteBrush = platform::Brush::NullBrush();
         }
-        if (m_palette.hovered > -1 && p < kMarkComplete) {
-            HatchHoveredCell(*this, dc);
+        if (v.m_palette.hovered > -1 && p < kMarkComplete) {
+            HatchHoveredCell(v, dc);
             dc.SetROP2(platform::R2_COPYPEN);
         }
     } else {
-        DrawImageAt(GrafPicture("dsod_123.gif"), dc, m_samples.x, m_samples.y, platform::SRCAND);
-        if (m_samples.hovered > -1) DrawSampleFrame(dc);
+        v.DrawImageAt(v.GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
     }
 
-    std::string line = m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
-    if (!m_typeText.empty()) line += m_typeText;
-    m_result = line;
+    std::string line = v.m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
+    if (!v.m_typeText.empty()) line += v.m_typeText;
+    v.m_result = line;
     dc.SetTextColor(RGB(0, 0, 0));
     dc.TextOut(10, 480, line);
 }
 
-void CRalvikView::PickSodKey(unsigned, int x, int y) {
-    if (m_markPos != 0) return;
-    if (m_standard == kStdSod123) {
-        if (!Inside(x, y, m_samples.x, m_samples.y, m_samples.x + m_sod123Sample.width,
-                    m_samples.y + m_sod123Sample.height))
-            return;
-        GridCellAt(x, y);
-        m_typeText = Codes().Sod123TypeNames(m_samples.hovered);
-    } else if (m_standard == kStdSod80) {
+void CSodScreen::Pick(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    if (v.m_markPos != 0) return;
+    if (v.m_standard == kStdSod123) {
+        if (!InSod123Grid(x, y)) return;
+        v.GridCellAt(x, y);
+        v.m_typeText = v.Codes().Sod123TypeNames(v.m_samples.hovered);
+    } else if (v.m_standard == kStdSod80) {
         if (!Inside(x, y, kSodLeft, kSodTop, kSodRight, kSodBottom)) return;
-        PaletteHit(x, y);
-        m_typeText = Codes().Sod80TypeNames(m_palette.hovered);
+        v.PaletteHit(x, y);
+        v.m_typeText = v.Codes().Sod80TypeNames(v.m_palette.hovered);
     } else {
         return;
     }
-    m_markPos = kMarkComplete;
+    v.m_markPos = kMarkComplete;
     Invalidate();
 }
 
-void CRalvikView::HoverSodScreen(unsigned, int x, int y) {
-    if (m_markPos != 0) return;
-    if (m_standard == kStdSod123) {
-        if (!Inside(x, y, m_samples.x, m_samples.y, m_samples.x + m_sod123Sample.width,
-                    m_samples.y + m_sod123Sample.height))
-            return;
-        GridCellAt(x, y);
-        m_typeText = Codes().Sod123TypeNames(m_samples.hovered);
+void CSodScreen::Hover(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    if (v.m_markPos != 0) return;
+    if (v.m_standard == kStdSod123) {
+        if (!InSod123Grid(x, y)) return;
+        v.GridCellAt(x, y);
+        v.m_typeText = v.Codes().Sod123TypeNames(v.m_samples.hovered);
         Invalidate();
-    } else if (m_standard == kStdSod80) {
+    } else if (v.m_standard == kStdSod80) {
         if (!Inside(x, y, kSodLeft, kSodTop, kSodRight, kSodBottom)) return;
         // The hover previews the colour as well: PaletteHit stores the row as the chosen colour
         // of position 0, so the band shows it before the click.
-        PaletteHit(x, y);
-        m_typeText = Codes().Sod80TypeNames(m_palette.hovered);
+        v.PaletteHit(x, y);
+        v.m_typeText = v.Codes().Sod80TypeNames(v.m_palette.hovered);
         Invalidate();
     }
 }

@@ -2,13 +2,13 @@
 // (two and four colour dots, code marking, horizontal and vertical printed marking, series 81x
 // and 3x, and the sample grids of mixed and non-standard marking). A click decodes one mark
 // through CCodeTables; the last mark looks the type up among the handbook's transistor records.
-// The mouse-over preview of this screen lives with the view's mouse dispatch (OnMouseMove).
+#include "view/screens/transistor_screen.h"
+
 #include <string>
 
 #include "view/viewframe.h"
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
-#include "view/ralvikview.h"
 
 namespace ralvik {
 
@@ -26,6 +26,9 @@ constexpr int kColumnWidth = 72;
 bool Inside(int x, int y, int left, int top, int right, int bottom) {
     return x > left && x < right && y > top && y < bottom;
 }
+
+// The same box with its edges given as the mouse dispatch names them.
+bool InBox(int x, int y, int left, int right, int top, int bottom) { return Inside(x, y, left, top, right, bottom); }
 
 const char* VariantTitleKey(int variant) {
     switch (variant) {
@@ -69,111 +72,121 @@ void TurnedText(CDC& dc, int x, int y, const std::string& text, const platform::
 
 }  // namespace
 
-// --- painting -----------------------------------------------------------------------------------
-void CRalvikView::DrawTransistorScreen(CDC& dc, int lineHeight, int offset, int flag) {
-    const std::string title = m_texts["DETERMINATION_TYPE_TRANSISTOR"] + " " + m_texts[VariantTitleKey(m_variant)];
-    DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
+SamplePictureInfo& CTransistorScreen::SamplePicture(int variant) {
+    return variant == kVarMixed ? m_mixedSample : variant == kVarNonStdCode ? m_nsCodeSample : m_nsColourSample;
+}
 
-    const int p = m_markPos;
-    const CCodeTables& codes = Codes();
+const SamplePictureInfo& CTransistorScreen::SamplePicture(int variant) const {
+    return variant == kVarMixed ? m_mixedSample : variant == kVarNonStdCode ? m_nsCodeSample : m_nsColourSample;
+}
+
+// --- painting -----------------------------------------------------------------------------------
+void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
+    CRalvikView& v = m_view;
+    const std::string title =
+        v.m_texts["DETERMINATION_TYPE_TRANSISTOR"] + " " + v.m_texts[VariantTitleKey(v.m_variant)];
+    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
+
+    const int p = v.m_markPos;
+    const CCodeTables& codes = v.Codes();
     // The grey column under the mark being entered; the list picture is ANDed over it.
     auto shade = [&](int left, int top, int bottom, int positions) {
         if (p >= 0 && p < positions)
             dc.FillRect(CRect{left + kColumnWidth * p, top, left + kColumnWidth + kColumnWidth * p, bottom},
                         platform::Brush::SolidBrush(kShade));
     };
-    auto shown = [&](int position, const std::string& text) { return m_colour[position] != -1 && text != "-"; };
+    auto shown = [&](int position, const std::string& text) { return v.m_colour[position] != -1 && text != "-"; };
 
-    const platform::Font oldFont = dc.SelectFont(m_variant == kVarVertical ? m_verticalLabelFont : m_labelFont);
-    const platform::COLORREF ink = m_variant == kVarSeries3x ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    const platform::Font oldFont = dc.SelectFont(v.m_variant == kVarVertical ? m_verticalLabelFont : v.m_labelFont);
+    const platform::COLORREF ink = v.m_variant == kVarSeries3x ? RGB(0, 0, 0) : RGB(255, 255, 255);
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(ink);
     auto label = [&](int position, int x, int y, const std::string& text) {
         if (shown(position, text)) dc.TextOut(x, y, text);
     };
 
-    switch (m_variant) {
+    switch (v.m_variant) {
     case kVarSeries3x: {
-        DrawImageAt(m_markingPicture, dc, 300, 50, platform::SRCAND);
+        v.DrawImageAt(v.m_markingPicture, dc, 300, 50, platform::SRCAND);
         shade(10, 49, 368, 1);
-        DrawImageAt(GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
+        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
         // The variant grid's label box is written in the canvas's own font and colours.
         dc.SelectFont(oldFont);
         dc.SetTextColor(RGB(0, 0, 0));
-        DrawScrolledPicture(dc, lineHeight, offset, flag);
-        dc.SelectFont(m_labelFont);
+        v.DrawScrolledPicture(dc, lineHeight, offset, flag);
+        dc.SelectFont(v.m_labelFont);
         dc.SetTextColor(ink);
         dc.SetBkMode(platform::TRANSPARENT);
-        const std::string letter = codes.GroupLetter15(m_colour[0]);
-        if (m_bodyVariant == 0) label(0, 325, 59, letter);
-        if (m_bodyVariant == 1) label(0, 344, 59, letter);
+        const std::string letter = codes.GroupLetter15(v.m_colour[0]);
+        if (v.m_bodyVariant == 0) label(0, 325, 59, letter);
+        if (v.m_bodyVariant == 1) label(0, 344, 59, letter);
         break;
     }
     case kVarSeries81x:
-        DrawImageAt(m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 368, 4);
-        DrawImageAt(GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
-        m_typeNumber = codes.Series81xTypeNumber(m_colour[0]);
-        m_yearCode = codes.YearLetter(m_colour[3]);
-        m_monthCode = codes.MonthCode(m_colour[2]);
-        label(0, 605, 147, m_typeNumber);
-        label(1, 620, 147, codes.GroupLetter11(m_colour[1]));
-        label(3, 645, 147, m_yearCode);
-        label(2, 665, 147, m_monthCode);
+        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
+        m_labels.typeNumber = codes.Series81xTypeNumber(v.m_colour[0]);
+        m_labels.yearCode = codes.YearLetter(v.m_colour[3]);
+        m_labels.monthCode = codes.MonthCode(v.m_colour[2]);
+        label(0, 605, 147, m_labels.typeNumber);
+        label(1, 620, 147, codes.GroupLetter11(v.m_colour[1]));
+        label(3, 645, 147, m_labels.yearCode);
+        label(2, 665, 147, m_labels.monthCode);
         break;
     case kVarHorizontal:
-        DrawImageAt(m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        DrawImageAt(GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
-        m_typeNumber = codes.HorizontalTypeNumber(m_colour[0]);
-        label(0, 620, 105, m_typeNumber);
-        label(1, 630, 125, codes.GroupLetter11(m_colour[1]));
+        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
+        m_labels.typeNumber = codes.HorizontalTypeNumber(v.m_colour[0]);
+        label(0, 620, 105, m_labels.typeNumber);
+        label(1, 630, 125, codes.GroupLetter11(v.m_colour[1]));
         break;
     case kVarVertical: {
-        DrawImageAt(m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        DrawImageAt(GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
-        m_typeNumber = codes.VerticalTypeNumber(m_colour[0]);
-        const std::string letter = codes.GroupLetter11(m_colour[1]);
-        if (shown(0, m_typeNumber)) TurnedText(dc, 660, 105, m_typeNumber, m_verticalLabelFont, ink);
+        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
+        m_labels.typeNumber = codes.VerticalTypeNumber(v.m_colour[0]);
+        const std::string letter = codes.GroupLetter11(v.m_colour[1]);
+        if (shown(0, m_labels.typeNumber)) TurnedText(dc, 660, 105, m_labels.typeNumber, m_verticalLabelFont, ink);
         if (shown(1, letter)) TurnedText(dc, 630, 120, letter, m_verticalLabelFont, ink);
         break;
     }
     case kVarCode: {
-        DrawImageAt(m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 425, 4);
-        DrawImageAt(GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
+        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
         // The code symbol: piece colour 0 of the strip of eighteen 31-pixel symbols, inverted.
-        const int symbol = m_colour[0];
-        const platform::PicturePtr strip = Bitmap(221);
+        const int symbol = v.m_colour[0];
+        const platform::PicturePtr strip = v.Bitmap(221);
         if (strip && symbol >= 0 && symbol < 18 && codes.CodeTypeName(symbol) != "-")
             dc.StretchPicture(*strip, CRect{605, 86, 636, 117}, CRect{31 * symbol, 0, 31 * symbol + 31, 31},
                               platform::NOTSRCCOPY);
-        m_monthCode = codes.MonthCode(m_colour[2]);
-        m_yearCode = codes.YearLetter(m_colour[3]);
-        label(1, 650, 86, codes.GroupLetter11(m_colour[1]));
-        label(2, 650, 127, m_monthCode);
-        label(3, 610, 127, m_yearCode);
+        m_labels.monthCode = codes.MonthCode(v.m_colour[2]);
+        m_labels.yearCode = codes.YearLetter(v.m_colour[3]);
+        label(1, 650, 86, codes.GroupLetter11(v.m_colour[1]));
+        label(2, 650, 127, m_labels.monthCode);
+        label(3, 610, 127, m_labels.yearCode);
         break;
     }
     case kVarMarks2:
     case kVarMarks4: {
-        const bool two = m_variant == kVarMarks2;
-        DrawImageAt(m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
+        const bool two = v.m_variant == kVarMarks2;
+        v.DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
         shade(190, 50, two ? 331 : 350, two ? 2 : 4);
-        DrawImageAt(GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
+        v.DrawImageAt(v.GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, 0});
         auto dot = [&](int position, const CRect& r) {
-            const int c = m_colour[position];
+            const int c = v.m_colour[position];
             if (c < 0) return;
             if (two)
-                SetBrushTranz2(c);
+                v.SetBrushTranz2(c);
             else
-                SetBrushTranz4(c);
-            const platform::Brush oldBrush = dc.SelectBrush(m_paletteBrush);
+                v.SetBrushTranz4(c);
+            const platform::Brush oldBrush = dc.SelectBrush(v.m_paletteBrush);
             dc.Ellipse(r.left, r.top, r.right, r.bottom);
             dc.SelectBrush(oldBrush);
-            m_paletteBrush = platform::Brush::NullBrush();
+            v.m_paletteBrush = platform::Brush::NullBrush();
         };
         if (two) {
             dot(0, {531, 109, 561, 139});
@@ -190,10 +203,10 @@ void CRalvikView::DrawTransistorScreen(CDC& dc, int lineHeight, int offset, int 
     case kVarMixed:
     case kVarNonStdCode:
     case kVarNonStdColour: {
-        const char* name = m_variant == kVarMixed ? "Smeshan_T.gif" : m_variant == kVarNonStdCode ? "NS_Code_T.gif"
+        const char* name = v.m_variant == kVarMixed ? "Smeshan_T.gif" : v.m_variant == kVarNonStdCode ? "NS_Code_T.gif"
                                                                                                 : "NS_Color_T.gif";
-        DrawImageAt(GrafPicture(name), dc, m_samples.x, m_samples.y, platform::SRCAND);
-        if (m_samples.hovered > -1) DrawSampleFrame(dc);
+        v.DrawImageAt(v.GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
         break;
     }
     default: break;
@@ -202,39 +215,40 @@ void CRalvikView::DrawTransistorScreen(CDC& dc, int lineHeight, int offset, int 
     dc.SetTextColor(RGB(0, 0, 0));
 
     if (p == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
+        v.DrawNextButton(dc);
+        v.DrawBackButton(dc);
     }
 
-    std::string line = m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
-    if (!m_typeText.empty()) line += m_typeText;
-    if (!m_groupLetter.empty()) line += m_groupLetter;
-    if (!m_month.empty()) line += ", " + m_month;
-    if (!m_year.empty()) line += ", " + m_year;
-    m_result = line;
+    std::string line = v.m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
+    if (!v.m_typeText.empty()) line += v.m_typeText;
+    if (!v.m_groupLetter.empty()) line += v.m_groupLetter;
+    if (!v.m_month.empty()) line += ", " + v.m_month;
+    if (!v.m_year.empty()) line += ", " + v.m_year;
+    v.m_result = line;
     dc.SetTextColor(RGB(0, 0, 0));
     dc.TextOut(10, 480, line);
 
-    if (m_palette.hovered > -1 && p < kMarkComplete) {
-        HatchHoveredCell(*this, dc);
+    if (v.m_palette.hovered > -1 && p < kMarkComplete) {
+        HatchHoveredCell(v, dc);
         dc.SetROP2(platform::R2_COPYPEN);
     }
 }
 
 // --- the click ----------------------------------------------------------------------------------
-void CRalvikView::PickTransistorColour(unsigned, int x, int y) {
-    m_palette.hovered = -1;
-    const CCodeTables& codes = Codes();
-    const int p = m_markPos;
+void CTransistorScreen::Pick(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    v.m_palette.hovered = -1;
+    const CCodeTables& codes = v.Codes();
+    const int p = v.m_markPos;
 
     // The handbook's first transistor record named type + letter, or -1.
     auto lookUp = [&] {
-        TranzRecordIndex() = m_frame ? m_frame->records().FindTranzRecord(m_typeText, m_groupLetter) : -1;
+        v.TranzRecordIndex() = v.m_frame ? v.m_frame->records().FindTranzRecord(v.m_typeText, v.m_groupLetter) : -1;
     };
     // The step's test: advance (to `next`) or refuse with the default beep.
     auto test = [&](const std::string& text, int next) {
         if (text != "-")
-            m_markPos = next;
+            v.m_markPos = next;
         else
             platform::Beep();
     };
@@ -243,55 +257,55 @@ void CRalvikView::PickTransistorColour(unsigned, int x, int y) {
         const bool ok = text != "-";
         test(text, p == last ? kMarkComplete : p + 1);
         if (ok && p < last) {
-            m_palette.x = kListLeft + kColumnWidth * (p + 1);
-            m_palette.y = kListTop;
+            v.m_palette.x = kListLeft + kColumnWidth * (p + 1);
+            v.m_palette.y = kListTop;
         }
     };
     const bool inColumn =
         p >= 0 && p < 4 && x > kListLeft + kColumnWidth * p && x < kListLeft + kColumnWidth * (p + 1);
 
-    switch (m_variant) {
+    switch (v.m_variant) {
     case kVarSeries3x:
-        if (m_bodyVariant == 0) m_typeText = "КТ315";
-        if (m_bodyVariant == 1) m_typeText = "КТ361";
+        if (v.m_bodyVariant == 0) v.m_typeText = "КТ315";
+        if (v.m_bodyVariant == 1) v.m_typeText = "КТ361";
         if (p == 0 && inColumn && y > kListTop && y < 368) {
-            PaletteHit(x, y);
-            m_groupLetter = codes.GroupLetter15(m_colour[0]);
+            v.PaletteHit(x, y);
+            v.m_groupLetter = codes.GroupLetter15(v.m_colour[0]);
             lookUp();
-            test(m_groupLetter, kMarkComplete);
+            test(v.m_groupLetter, kMarkComplete);
         }
         Invalidate();
         break;
     case kVarSeries81x:
     case kVarCode: {
-        const bool code = m_variant == kVarCode;
+        const bool code = v.m_variant == kVarCode;
         if (inColumn && y > kListTop && y < (code ? 425 : 368)) {
-            PaletteHit(x, y);
-            const int cell = m_colour[p];
+            v.PaletteHit(x, y);
+            const int cell = v.m_colour[p];
             switch (p) {
             case 0:
                 if (code) {
-                    m_typeText = codes.CodeTypeName(cell);
+                    v.m_typeText = codes.CodeTypeName(cell);
                 } else {
-                    m_typeText = codes.Series81xTypeName(cell);
-                    m_typeNumber = codes.Series81xTypeNumber(cell);
+                    v.m_typeText = codes.Series81xTypeName(cell);
+                    m_labels.typeNumber = codes.Series81xTypeNumber(cell);
                 }
-                advanceTo(m_typeText, 3);
+                advanceTo(v.m_typeText, 3);
                 break;
             case 1:
-                m_groupLetter = codes.GroupLetter11(cell);
-                advanceTo(m_groupLetter, 3);
+                v.m_groupLetter = codes.GroupLetter11(cell);
+                advanceTo(v.m_groupLetter, 3);
                 break;
             case 2:
-                m_month = codes.MonthName(cell);
-                m_monthCode = codes.MonthCode(cell);
-                advanceTo(m_month, 3);
+                v.m_month = codes.MonthName(cell);
+                m_labels.monthCode = codes.MonthCode(cell);
+                advanceTo(v.m_month, 3);
                 break;
             case 3:
-                m_year = codes.YearText(cell);
-                m_yearCode = codes.YearLetter(cell);
+                v.m_year = codes.YearText(cell);
+                m_labels.yearCode = codes.YearLetter(cell);
                 lookUp();
-                advanceTo(m_year, 3);
+                advanceTo(v.m_year, 3);
                 break;
             default: break;
             }
@@ -301,18 +315,18 @@ void CRalvikView::PickTransistorColour(unsigned, int x, int y) {
     }
     case kVarHorizontal:
     case kVarVertical: {
-        const bool horizontal = m_variant == kVarHorizontal;
+        const bool horizontal = v.m_variant == kVarHorizontal;
         if (p <= 1 && inColumn && y > kListTop && y < 292) {
-            PaletteHit(x, y);
-            const int cell = m_colour[p];
+            v.PaletteHit(x, y);
+            const int cell = v.m_colour[p];
             if (p == 0) {
-                m_typeText = horizontal ? codes.HorizontalTypeName(cell) : codes.VerticalTypeName(cell);
-                m_typeNumber = horizontal ? codes.HorizontalTypeNumber(cell) : codes.VerticalTypeNumber(cell);
-                advanceTo(m_typeText, 1);
+                v.m_typeText = horizontal ? codes.HorizontalTypeName(cell) : codes.VerticalTypeName(cell);
+                m_labels.typeNumber = horizontal ? codes.HorizontalTypeNumber(cell) : codes.VerticalTypeNumber(cell);
+                advanceTo(v.m_typeText, 1);
             } else {
-                m_groupLetter = codes.GroupLetter11(cell);
+                v.m_groupLetter = codes.GroupLetter11(cell);
                 lookUp();
-                advanceTo(m_groupLetter, 1);
+                advanceTo(v.m_groupLetter, 1);
             }
         }
         Invalidate();
@@ -320,37 +334,37 @@ void CRalvikView::PickTransistorColour(unsigned, int x, int y) {
     }
     case kVarMarks2:
     case kVarMarks4: {
-        const bool two = m_variant == kVarMarks2;
+        const bool two = v.m_variant == kVarMarks2;
         if (!Inside(x, y, 118, 84, 190, two ? 331 : 350)) break;
-        PaletteHit(x, y);
-        const int cell = p >= 0 && p < kMarkPositions ? m_colour[p] : -1;
+        v.PaletteHit(x, y);
+        const int cell = p >= 0 && p < kMarkPositions ? v.m_colour[p] : -1;
         if (two) {
             if (p == 1) {
-                m_groupLetter = codes.GroupLetter11(cell);
+                v.m_groupLetter = codes.GroupLetter11(cell);
                 lookUp();
-                test(m_groupLetter, kMarkComplete);
+                test(v.m_groupLetter, kMarkComplete);
             } else if (p == 0) {
-                m_typeText = codes.Tranz2TypeName(cell);
-                test(m_typeText, 1);
+                v.m_typeText = codes.Tranz2TypeName(cell);
+                test(v.m_typeText, 1);
             }
         } else {
             switch (p) {
             case 3:
-                m_year = codes.Tranz4YearText(cell);
+                v.m_year = codes.Tranz4YearText(cell);
                 lookUp();
-                test(m_year, kMarkComplete);
+                test(v.m_year, kMarkComplete);
                 break;
             case 2:
-                m_month = codes.Tranz4MonthName(cell);
-                test(m_month, 3);
+                v.m_month = codes.Tranz4MonthName(cell);
+                test(v.m_month, 3);
                 break;
             case 1:
-                m_groupLetter = codes.Tranz4GroupLetter(cell);
-                test(m_groupLetter, 2);
+                v.m_groupLetter = codes.Tranz4GroupLetter(cell);
+                test(v.m_groupLetter, 2);
                 break;
             case 0:
-                m_typeText = codes.Tranz4TypeName(cell);
-                test(m_typeText, 1);
+                v.m_typeText = codes.Tranz4TypeName(cell);
+                test(v.m_typeText, 1);
                 break;
             default: break;
             }
@@ -362,18 +376,114 @@ void CRalvikView::PickTransistorColour(unsigned, int x, int y) {
     case kVarNonStdCode:
     case kVarNonStdColour: {
         if (p != 0) break;
-        const SamplePictureInfo& pic = m_variant == kVarMixed      ? m_mixedSample
-                                       : m_variant == kVarNonStdCode ? m_nsCodeSample
-                                                                     : m_nsColourSample;
-        if (!Inside(x, y, m_samples.x, m_samples.y, m_samples.x + pic.width, m_samples.y + pic.height)) break;
-        GridCellAt(x, y);
-        const int cell = m_samples.hovered;
-        m_typeText = m_variant == kVarMixed      ? codes.MixedTypeName(cell)
-                     : m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
+        const SamplePictureInfo& pic = SamplePicture(v.m_variant);
+        if (!Inside(x, y, v.m_samples.x, v.m_samples.y, v.m_samples.x + pic.width, v.m_samples.y + pic.height)) break;
+        v.GridCellAt(x, y);
+        const int cell = v.m_samples.hovered;
+        v.m_typeText = v.m_variant == kVarMixed      ? codes.MixedTypeName(cell)
+                     : v.m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
                                                    : codes.NonStdColourTypeName(cell);
         lookUp();
-        m_markPos = kMarkComplete;
+        v.m_markPos = kMarkComplete;
         Invalidate();
+        break;
+    }
+    default: break;
+    }
+}
+
+// --- the mouse-over preview ---------------------------------------------------------------------
+void CTransistorScreen::Hover(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    const CCodeTables& codes = v.Codes();
+    auto palettePreview = [&](int top, int bottom) {
+        if (!InBox(x, y, 118, 190, top, bottom)) return false;
+        v.PaletteHit(x, y);
+        return true;
+    };
+    v.m_palette.hovered = -1;
+    // Columns of the list variants, 72 pixels wide from x 10.
+    const bool inColumn = x > 10 + 72 * v.m_markPos && x < 10 + 72 * (v.m_markPos + 1);
+    auto listPreview = [&](int bottom) {
+        if (!inColumn || !(y > 83 && y < bottom)) return false;
+        v.PaletteHit(x, y);
+        return true;
+    };
+    switch (v.m_variant) {
+    case kVarSeries3x:
+        if (v.m_bodyVariant == 0) v.m_typeText = "КТ315";
+        if (v.m_bodyVariant == 1) v.m_typeText = "КТ361";
+        if (v.m_markPos == 0 && listPreview(368)) v.m_groupLetter = codes.GroupLetter15(v.m_palette.hovered);
+        Invalidate();
+        break;
+    case kVarSeries81x:
+    case kVarCode:
+        if (listPreview(v.m_variant == kVarCode ? 425 : 368)) {
+            const int cell = v.m_palette.hovered;
+            if (v.m_markPos == 0) {
+                if (v.m_variant == kVarCode) {
+                    v.m_typeText = codes.CodeTypeName(cell);
+                } else {
+                    v.m_typeText = codes.Series81xTypeName(cell);
+                    m_labels.typeNumber = codes.Series81xTypeNumber(cell);
+                }
+            }
+            if (v.m_markPos == 1) v.m_groupLetter = codes.GroupLetter11(cell);
+            if (v.m_markPos == 2) {
+                v.m_month = codes.MonthName(cell);
+                m_labels.monthCode = codes.MonthCode(cell);
+            }
+            if (v.m_markPos == 3) {
+                v.m_year = codes.YearText(cell);
+                m_labels.yearCode = codes.YearLetter(cell);
+            }
+        }
+        Invalidate();
+        break;
+    case kVarHorizontal:
+    case kVarVertical:
+        if (listPreview(292)) {
+            const int cell = v.m_palette.hovered;
+            const bool horizontal = v.m_variant == kVarHorizontal;
+            if (v.m_markPos == 0) {
+                v.m_typeText = horizontal ? codes.HorizontalTypeName(cell) : codes.VerticalTypeName(cell);
+                m_labels.typeNumber = horizontal ? codes.HorizontalTypeNumber(cell) : codes.VerticalTypeNumber(cell);
+            }
+            if (v.m_markPos == 1) v.m_groupLetter = codes.GroupLetter11(cell);
+        }
+        Invalidate();
+        break;
+    case kVarMarks2:
+    case kVarMarks4: {
+        const int bottom = v.m_variant == kVarMarks2 ? 331 : 350;
+        if (palettePreview(84, bottom)) {
+            const int cell = v.m_palette.hovered;
+            if (v.m_variant == kVarMarks2) {
+                if (v.m_markPos == 0) v.m_typeText = codes.Tranz2TypeName(cell);
+                if (v.m_markPos == 1) v.m_groupLetter = codes.GroupLetter11(cell);
+            } else {
+                if (v.m_markPos == 0) v.m_typeText = codes.Tranz4TypeName(cell);
+                if (v.m_markPos == 1) v.m_groupLetter = codes.Tranz4GroupLetter(cell);
+                if (v.m_markPos == 2) v.m_month = codes.Tranz4MonthName(cell);
+                if (v.m_markPos == 3) v.m_year = codes.Tranz4YearText(cell);
+            }
+            Invalidate();
+        }
+        break;
+    }
+    case kVarMixed:
+    case kVarNonStdCode:
+    case kVarNonStdColour: {
+        if (v.m_markPos != 0) break;
+        const SamplePictureInfo& pic = SamplePicture(v.m_variant);
+        if (InBox(x, y, v.m_samples.x, v.m_samples.x + pic.width, v.m_samples.y, v.m_samples.y + pic.height)) {
+            v.GridCellAt(x, y);
+            const int cell = v.m_samples.hovered;
+            v.m_typeText = v.m_variant == kVarMixed     ? codes.MixedTypeName(cell)
+                         : v.m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
+                                                       : codes.NonStdColourTypeName(cell);
+            Invalidate();
+        }
         break;
     }
     default: break;

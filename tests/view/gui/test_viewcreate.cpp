@@ -8,6 +8,8 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 #include "platform/settings.h"
 
 using namespace ralvik;
@@ -224,10 +226,10 @@ TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
         const char* name;
         const SamplePictureInfo& info;
         int cell;
-    } samples[] = {{"NS_Color_T.gif", v.m_nsColourSample, 45},
-                   {"NS_Code_T.gif", v.m_nsCodeSample, 45},
-                   {"Smeshan_T.gif", v.m_mixedSample, 45},
-                   {"dsod_123.gif", v.m_sod123Sample, 109}};
+    } samples[] = {{"NS_Color_T.gif", v.TransistorScreen().SamplePicture(kVarNonStdColour), 45},
+                   {"NS_Code_T.gif", v.TransistorScreen().SamplePicture(kVarNonStdCode), 45},
+                   {"Smeshan_T.gif", v.TransistorScreen().SamplePicture(kVarMixed), 45},
+                   {"dsod_123.gif", v.SodScreen().SamplePicture(), 109}};
     for (const auto& s : samples) {
         const auto pic = v.GrafPicture(s.name);
         ASSERT_NE(pic, nullptr) << s.name;

@@ -10,6 +10,7 @@
 #include "platform/recording_dc.h"
 #include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/screens/resistor_code_screen.h"
 
 using namespace ralvik;
 
@@ -77,11 +78,11 @@ TEST_F(Entry, ResistorCodeKeypadSetsTheLetterFlags) {
     v.OnStdGostCode();  // origin (10, 84), boxes x 11..81 at position 0
     v.HoverResistorPalette(0, 40, 84 + 19 * 12 + 5);  // cell 12, a letter
     EXPECT_EQ(v.m_palette.hovered, 12);
-    EXPECT_EQ(v.m_firstLetter, 1);
-    EXPECT_EQ(v.m_letter, 1);
+    EXPECT_EQ(v.ResistorCodeScreens().Letters().firstLetter, 1);
+    EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 1);
     v.HoverResistorPalette(0, 40, 84 + 19 * 3 + 5);  // a digit clears both
-    EXPECT_EQ(v.m_firstLetter, 0);
-    EXPECT_EQ(v.m_letter, 0);
+    EXPECT_EQ(v.ResistorCodeScreens().Letters().firstLetter, 0);
+    EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 0);
     // Borders of the box of position 0.
     v.HoverResistorPalette(0, 10, 150);
     EXPECT_EQ(v.m_palette.hovered, -1);
@@ -93,12 +94,12 @@ TEST_F(Entry, ResistorCodeKeypadSetsTheLetterFlags) {
     // At position 1 the letter flag stays set while the first-letter flag is set.
     v.m_markPos = 1;
     v.m_palette.x = 82;
-    v.m_firstLetter = 1;
+    v.ResistorCodeScreens().Letters().firstLetter = 1;
     v.HoverResistorPalette(0, 100, 84 + 19 * 2 + 5);  // a digit
-    EXPECT_EQ(v.m_letter, 1);
-    v.m_firstLetter = 0;
+    EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 1);
+    v.ResistorCodeScreens().Letters().firstLetter = 0;
     v.HoverResistorPalette(0, 100, 84 + 19 * 2 + 5);
-    EXPECT_EQ(v.m_letter, 0);
+    EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 0);
     // The box of another position is not this position's.
     v.HoverResistorPalette(0, 40, 150);
     EXPECT_EQ(v.m_palette.hovered, -1);
@@ -132,21 +133,21 @@ TEST_F(Entry, SmdCapacitorKeypadPreviewsTheSymbol) {
 
 TEST_F(Entry, ChipResistorKeypadPreviewsWithTheRefusals) {
     v.OnChipComponents();  // Philips, three characters
-    v.HoverChipResistorKeypad(0, 30, 84 + 3);  // "0" first is refused
+    v.ResistorCodeScreens().Hover(0, 30, 84 + 3);  // "0" first is refused
     EXPECT_EQ(v.m_slot[0].text, "-");
-    v.HoverChipResistorKeypad(0, 30, 84 + 19 * 4 + 3);
+    v.ResistorCodeScreens().Hover(0, 30, 84 + 19 * 4 + 3);
     EXPECT_EQ(v.m_slot[0].text, "4");
     v.OnMarks4();  // Philips, four characters: cell 0 first is "R"
-    v.HoverChipResistorKeypad(0, 30, 84 + 3);
+    v.ResistorCodeScreens().Hover(0, 30, 84 + 3);
     EXPECT_EQ(v.m_slot[0].text, "R");
     // BOURNS in-house code: the third column holds the multiplier letters.
     v.OnStdBourns();
     v.OnMarks3InHouse();
     v.m_markPos = 2;
     v.m_palette.x = 154;
-    v.HoverChipResistorKeypad(0, 170, 84 + 19 * 1 + 3);
+    v.ResistorCodeScreens().Hover(0, 170, 84 + 19 * 1 + 3);
     EXPECT_EQ(v.m_slot[2].text, "R");
-    v.HoverChipResistorKeypad(0, 170, 84 + 19 * 9 + 3);
+    v.ResistorCodeScreens().Hover(0, 170, 84 + 19 * 9 + 3);
     EXPECT_EQ(v.m_slot[2].text, "-");
 }
 

@@ -19,6 +19,7 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
+#include "view/screens/dsv_screens.h"
 
 namespace ralvik::test {
 
@@ -84,9 +85,9 @@ protected:
         WriteColourCodeTable(out, table);
         ASSERT_TRUE(platform::SaveFileAtomic((dir / fileName).string(), out.bytes()));
         platform::ScopedCurrentDirectory here(dir.string());
-        if (fileName == "Diod.cod") view.LoadDiodCodes();
-        if (fileName == "Stab.cod") view.LoadStabCodes();
-        if (fileName == "Var.cod") view.LoadVarCodes();
+        if (fileName == "Diod.cod") view.DsvScreens().LoadDiodCodes();
+        if (fileName == "Stab.cod") view.DsvScreens().LoadStabCodes();
+        if (fileName == "Var.cod") view.DsvScreens().LoadVarCodes();
     }
 
     void Move(int x, int y) { view.OnMouseMove(0, {x, y}); }

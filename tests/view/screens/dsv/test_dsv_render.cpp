@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
+#include "view/screens/dsv_screens.h"
 
 #include "screen_render.h"
 #include "marking/bandcolours.h"
@@ -67,7 +68,7 @@ TEST_F(DsvRender, ThreeMarkDiodeShowsTheShippedTable) {
     ClickMark(0);
     const QImage shot = Render("dsv_diode_three_marks");
     for (int x : {65, 78, 90}) EXPECT_EQ(shot.pixelColor(x, 365), kDsv[0]) << x;
-    EXPECT_EQ(view.m_typeText, view.NotFoundText());
+    EXPECT_EQ(view.m_typeText, view.DsvScreens().NotFoundText());
 }
 
 TEST_F(DsvRender, VariantGridPicksTheBody) {
@@ -79,7 +80,7 @@ TEST_F(DsvRender, VariantGridPicksTheBody) {
     EXPECT_EQ(view.m_bodyVariant, 3);
     Move(154, 84 + 19 * 6 + 9);  // orange
     const QImage hover = Render("dsv_diode_one_mark_hover");
-    EXPECT_EQ(view.m_typeText, view.NotFoundText());
+    EXPECT_EQ(view.m_typeText, view.DsvScreens().NotFoundText());
     ClickMark(6);
     const QImage shot = Render("dsv_diode_one_mark");
     EXPECT_EQ(shot.pixelColor(112, 380), kDsv[6]);

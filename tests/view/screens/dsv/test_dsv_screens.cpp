@@ -88,8 +88,8 @@ TEST_F(DiodeScreen, ThreeMarksOnTheSecondBody) {
 TEST_F(DiodeScreen, ClicksOutsideThePaletteAndAfterCompletionChangeNothing) {
     view.OnMarks1();
     const int before = host.invalidations;
-    view.PickDiodeColour(0, 118, 100);  // on the border: outside
-    view.PickDiodeColour(0, 154, 255);
+    view.DsvScreens().Pick(0, 118, 100);  // on the border: outside
+    view.DsvScreens().Pick(0, 154, 255);
     EXPECT_EQ(host.invalidations, before);
     EXPECT_EQ(view.m_markPos, 0);
     ClickMark(Red);
@@ -130,7 +130,7 @@ TEST_F(ProElectronScreen, FourBandsSpellTheType) {
     ClickBand(RRed);
     EXPECT_EQ(notifier.beeps, 0);
     EXPECT_EQ(view.m_markPos, kMarkComplete);
-    EXPECT_EQ(view.JoinDiodDigits(), "BAX12");
+    EXPECT_EQ(view.DsvScreens().JoinDiodDigits(), "BAX12");
     EXPECT_EQ(view.m_typeText, "BAX12");
     const platform::RecordingDC dc = Paint();
     EXPECT_EQ(dc.TextAt(10, 480), "Результат: BAX12");
@@ -238,7 +238,8 @@ TEST_F(ZenerScreen, DomesticTwoMarks) {
     EXPECT_EQ(view.m_markPos, 1);
     EXPECT_EQ(LineAt(480), " ");  // no prefix on this body variant: the blank alone
     ClickMark(Blue);
-    EXPECT_EQ(view.m_markColourName[0] + view.m_markColourName[1], "КрасныйСиний");
+    const auto& names = view.DsvScreens().MarkColourNames();
+    EXPECT_EQ(names[0] + names[1], "КрасныйСиний");
     EXPECT_EQ(LineAt(480), "Результат: КРАСНЫЙ-СИНИЙ");
 }
 
@@ -248,7 +249,7 @@ TEST_F(ZenerScreen, BodyVariantThreeStartsWithBlackAndOneClickCompletes) {
     view.m_bodyVariant = 3;
     HoverMark(Red);
     ClickMark(Red);
-    EXPECT_EQ(view.m_markColourName[0], "Черный");
+    EXPECT_EQ(view.DsvScreens().MarkColourNames()[0], "Черный");
     EXPECT_EQ(view.m_markPos, kMarkComplete);
     EXPECT_EQ(view.m_typeText, "ЧЁРНЫЙ-КРАСНЫЙ");
 }
@@ -351,9 +352,9 @@ TEST(DsvFormat, ZenerVoltageForms) {
     CRalvikView view;
     view.m_slot[0].text = "5";
     view.m_slot[1].text = "6";
-    EXPECT_EQ(view.FormatZenerVoltage(2), "56 В");
-    EXPECT_EQ(view.FormatZenerVoltage(3), "5,6 В");
-    EXPECT_EQ(view.FormatZenerVoltage(1), " В");
+    EXPECT_EQ(view.DsvScreens().FormatZenerVoltage(2), "56 В");
+    EXPECT_EQ(view.DsvScreens().FormatZenerVoltage(3), "5,6 В");
+    EXPECT_EQ(view.DsvScreens().FormatZenerVoltage(1), " В");
 }
 
 }  // namespace

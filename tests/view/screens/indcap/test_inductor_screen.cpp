@@ -1,5 +1,6 @@
 // Inductor colour bands: three and four bands on every body, entered by clicking the palette.
 #include "indcap_fixture.h"
+#include "view/screens/inductor_screen.h"
 
 namespace ralvik::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ColourScreenTest, InductorClickOffThePaletteIsIgnoredWithoutRepaint) {
                                platform::CPoint{150, 337}, platform::CPoint{400, 600}}) {
         Move(p.x, p.y);
         const int before = host.invalidations;
-        view.PickInductorColour(0, p.x, p.y);
+        view.InductorScreen().Pick(0, p.x, p.y);
         EXPECT_EQ(host.invalidations, before) << p.x << "," << p.y;
     }
     EXPECT_EQ(notifier.beeps, 0);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "resistor_fixture.h"
+#include "view/screens/resistor_code_screen.h"
 
 namespace ralvik::test {
 namespace {
@@ -105,11 +106,11 @@ TEST_F(ResistorScreenTest, HoverOfALetterBlanksTheLetterRowsAtOnce) {
     view.OnResistors();
     view.OnStdGostCode();
     Move(46, 84 + 19 * kK + 9);
-    EXPECT_EQ(view.m_firstLetter, 1);
-    EXPECT_EQ(view.m_letter, 1);
+    EXPECT_EQ(view.ResistorCodeScreens().Letters().firstLetter, 1);
+    EXPECT_EQ(view.ResistorCodeScreens().Letters().letter, 1);
     Move(46, 84 + 19 * 3 + 9);
-    EXPECT_EQ(view.m_firstLetter, 0);
-    EXPECT_EQ(view.m_letter, 0);
+    EXPECT_EQ(view.ResistorCodeScreens().Letters().firstLetter, 0);
+    EXPECT_EQ(view.ResistorCodeScreens().Letters().letter, 0);
     // The hovered symbol is previewed on the resistor.
     EXPECT_EQ(Paint().TextAt(140, 430), "3");
 }

@@ -13,6 +13,8 @@
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 #include "screen_render.h"
 
@@ -88,10 +90,10 @@ TEST_F(TranzRender, PicturesHaveTheSizesTheScreensUse) {
         const SamplePictureInfo& info;
         int cellWidth, cellHeight, cells;
     };
-    const Grid grids[] = {{view.m_nsColourSample, 45, 122, 27},
-                          {view.m_nsCodeSample, 45, 122, 24},
-                          {view.m_mixedSample, 45, 122, 10},
-                          {view.m_sod123Sample, 109, 83, 6}};
+    const Grid grids[] = {{view.TransistorScreen().SamplePicture(kVarNonStdColour), 45, 122, 27},
+                          {view.TransistorScreen().SamplePicture(kVarNonStdCode), 45, 122, 24},
+                          {view.TransistorScreen().SamplePicture(kVarMixed), 45, 122, 10},
+                          {view.SodScreen().SamplePicture(), 109, 83, 6}};
     for (const Grid& g : grids) {
         EXPECT_EQ(g.info.width % g.cellWidth, 0);
         EXPECT_EQ(g.info.height % g.cellHeight, 0);

@@ -178,7 +178,7 @@ TEST_F(TranzScreenTest, HorizontalAndVerticalMarking) {
     ClickList(0, 0);
     ClickList(1, 1);
     EXPECT_EQ(ResultLine(), "Результат: КТ357Б");
-    EXPECT_EQ(view.m_typeNumber, "357");
+    EXPECT_EQ(view.TransistorScreen().Labels().typeNumber, "357");
     EXPECT_EQ(view.TranzRecordIndex(), RecordOf("КТ357Б"));
 }
 
@@ -240,7 +240,7 @@ TEST_F(TranzScreenTest, SampleGridsNameTheCellUnderThePointer) {
         EXPECT_TRUE(framed) << c.type;
     }
     // A cell beyond the ten mixed types completes with the not-found text and no record.
-    view.m_mixedSample = {315, 366, 7};
+    view.TransistorScreen().SamplePicture(kVarMixed) = {315, 366, 7};
     view.OnMixed();
     ClickSample(15, 7, 45, 122);
     EXPECT_EQ(view.m_markPos, kMarkComplete);

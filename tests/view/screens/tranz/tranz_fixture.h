@@ -18,6 +18,8 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
+#include "view/screens/sod_screen.h"
+#include "view/screens/transistor_screen.h"
 
 namespace ralvik::test {
 
@@ -55,10 +57,10 @@ protected:
         std::filesystem::remove_all(dir);
         view.SetFrame(frame);
         // What the picture loading measures at start (see the generator).
-        view.m_nsColourSample = {405, 366, 9};
-        view.m_nsCodeSample = {360, 366, 8};
-        view.m_mixedSample = {225, 244, 5};
-        view.m_sod123Sample = {327, 166, 3};
+        view.TransistorScreen().SamplePicture(kVarNonStdColour) = {405, 366, 9};
+        view.TransistorScreen().SamplePicture(kVarNonStdCode) = {360, 366, 8};
+        view.TransistorScreen().SamplePicture(kVarMixed) = {225, 244, 5};
+        view.SodScreen().SetSamplePicture({327, 166, 3});
         view.m_screen = kScreenIdentify;
     }
     void TearDown() override { platform::SetHost(nullptr); }

@@ -1,0 +1,37 @@
+// CIdentScreen: one family of identification screens, owned by CRalvikView.
+//
+// The view keeps what every screen shares (kind, standard, variant, the entry with its mark
+// position, colours and result texts, the palette and the grids) and dispatches paint and mouse
+// input to the family of the current screen. A family holds the state only its screens use,
+// paints through the device-context interface and hit-tests by arithmetic.
+#pragma once
+#include "platform/dc.h"
+#include "platform/host.h"
+
+namespace ralvik {
+
+class CRalvikView;
+
+class CIdentScreen {
+public:
+    explicit CIdentScreen(CRalvikView& view) : m_view(view) {}
+    virtual ~CIdentScreen() = default;
+    CIdentScreen(const CIdentScreen&) = delete;
+    CIdentScreen& operator=(const CIdentScreen&) = delete;
+
+    // The screen of the current kind, standard and variant; lineHeight, offset and flag are
+    // those of the view's paint dispatch.
+    virtual void Draw(platform::CDC& dc, int lineHeight, int offset, int flag) = 0;
+    // The left press (client coordinates = canvas coordinates) outside the variant grid.
+    virtual void Pick(unsigned flags, int x, int y) = 0;
+    // The mouse-over preview.
+    virtual void Hover(unsigned flags, int x, int y) = 0;
+
+protected:
+    // Asks the host to repaint the canvas, as the view's own handlers do.
+    static void Invalidate() { platform::GetHost().Invalidate(); }
+
+    CRalvikView& m_view;
+};
+
+}  // namespace ralvik
