@@ -293,8 +293,9 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
         const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || common.match(pin.signal).hasMatch();
         (right ? outs : ins).push_back({static_cast<int>(i) + 1, pin.signal});
     }
-    // a block of ports only (a microcontroller): the second half on the right, so the rows stay readable
-    if (outs.empty() && ins.size() > 8) {
+    // a block of ports (a microcontroller): the second half on the right, so the rows stay readable
+    const bool ports = std::any_of(s.pins.begin(), s.pins.end(), [](const MsPin& pin) { return pin.meaning.startsWith(QStringLiteral("порт")); });
+    if (ports && outs.empty() && ins.size() > 8) {
         outs.assign(ins.begin() + static_cast<std::ptrdiff_t>((ins.size() + 1) / 2), ins.end());
         ins.resize((ins.size() + 1) / 2);
     }
