@@ -270,6 +270,7 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"MAX7219", 19, "VCC"},  {"MAX7219", 12, "LOAD"}, {"PCF8574", 13, "/INT"}, {"ICL7660", 6, "LV"},
         {"PIC12F675", 1, "VDD"}, {"PIC12F675", 4, "GP3"}, {"PIC16F628A", 4, "RA5"}, {"PIC16F628A", 14, "VDD"},
         {"TDA2822M", 3, "2OUT"}, {"TDA2822M", 8, "1IN-"}, {"LM2901", 12, "GND"},
+        {"74LS109", 3, "/1K"},   {"74HC109", 12, "2CLK"}, {"74LS221", 15, "1REXT/CEXT"}, {"74HC221", 3, "/1CLR"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {
