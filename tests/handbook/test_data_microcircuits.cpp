@@ -269,6 +269,9 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"L293D", 8, "VCC2"},    {"L293D", 16, "VCC1"},   {"L293D", 9, "3,4EN"},  {"L298N", 4, "VCC2"},
         {"L298N", 9, "VCC1"},    {"L298N", 8, "GND"},     {"L298N", 15, "SENSE B"}, {"MAX7219", 18, "ISET"},
         {"MAX7219", 19, "VCC"},  {"MAX7219", 12, "LOAD"}, {"PCF8574", 13, "/INT"}, {"ICL7660", 6, "LV"},
+        {"PIC12F675", 1, "VDD"}, {"PIC12F675", 4, "GP3"}, {"PIC16F628A", 4, "RA5"}, {"PIC16F628A", 14, "VDD"},
+        {"TDA2822M", 3, "2OUT"}, {"TDA2822M", 8, "1IN-"}, {"LM2901", 12, "GND"},
+        {"74LS109", 3, "/1K"},   {"74HC109", 12, "2CLK"}, {"74LS221", 15, "1REXT/CEXT"}, {"74HC221", 3, "/1CLR"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
     };
     for (const auto& c : cases) {
@@ -301,6 +304,7 @@ TEST_F(ShippedMicrocircuits, AudioAmplifiersShowTheirDataSheetPinsAndParameters)
         {"LM386N-3", 6, 4, 5, 0, 0, 0, 0, "4...12"},
         {"LM386N-4", 6, 4, 5, 0, 0, 0, 0, "5...18"},
         {"TBA820M", 6, 4, 5, 0, 0, 0, 0, ""},
+        {"TDA2822M", 2, 4, 1, 0, 0, 0, 0, "1.8...15"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

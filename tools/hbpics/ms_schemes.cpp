@@ -173,7 +173,8 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_74365", "BF"}, {"ms_74259", "RG"},
         {"ms_max485", "RS-485"}, {"ms_75176", "RS-485"}, {"ms_24c02", "EEPROM"}, {"ms_ds1307", "RTC"},
         {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"},
-        {"ms_l293d", "DRV"}, {"ms_l298", "DRV"}, {"ms_max7219", "DRV"}, {"ms_pcf8574", "I/O"}, {"ms_icl7660", "U/U"}};
+        {"ms_l293d", "DRV"}, {"ms_l298", "DRV"}, {"ms_max7219", "DRV"}, {"ms_pcf8574", "I/O"}, {"ms_icl7660", "U/U"},
+        {"ms_pic12f675", "MCU"}, {"ms_pic16f628", "MCU"}, {"ms_74109", "TT JK"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -291,6 +292,12 @@ void DrawBlock(Pen& p, const QRectF& area, const MsScheme& s) {
         static const QRegularExpression common(QStringLiteral("\\bCOM\\b"));
         const bool right = pin.meaning.startsWith(QStringLiteral("выход")) || common.match(pin.signal).hasMatch();
         (right ? outs : ins).push_back({static_cast<int>(i) + 1, pin.signal});
+    }
+    // a block of ports (a microcontroller): the second half on the right, so the rows stay readable
+    const bool ports = std::any_of(s.pins.begin(), s.pins.end(), [](const MsPin& pin) { return pin.meaning.startsWith(QStringLiteral("порт")); });
+    if (ports && outs.empty() && ins.size() > 8) {
+        outs.assign(ins.begin() + static_cast<std::ptrdiff_t>((ins.size() + 1) / 2), ins.end());
+        ins.resize((ins.size() + 1) / 2);
     }
     const std::size_t rows = std::max(ins.size(), outs.size());
     const double step = std::min(24.0, (area.height() - 40) / std::max<std::size_t>(rows, 1));
