@@ -140,7 +140,11 @@ TEST_F(ShippedBases, EverySubgroupOfTheBarHasRecords) {
     EXPECT_TRUE(Any<Z>(store.Stab(), [](const Z& r) { return r[16] == "SB"; }));
     using R = RegulatorRecord;
     const std::pair<const char*, const char*> reg[] = {{"LIN", "POL"}, {"LIN", "OTR"}, {"REG", "POL"}, {"REG", "OTR"}, {"IMP", "NAP"}};
-    for (auto [k, p] : reg) EXPECT_TRUE(Any<R>(store.Stabiliz(), [&](const R& r) { return r[9] == k && r[10] == p; })) << k << p;
+    for (const auto& kp : reg) {
+        const char* k = kp.first;
+        const char* p = kp.second;
+        EXPECT_TRUE(Any<R>(store.Stabiliz(), [&](const R& r) { return r[9] == k && r[10] == p; })) << k << p;
+    }
     using F = FuseHolderRecord;
     for (const char* k : {"OB", "MP", "NP", "AP"}) EXPECT_TRUE(Any<F>(store.DergPred(), [&](const F& r) { return r[6] == k; })) << k;
     using O = OptocouplerRecord;
