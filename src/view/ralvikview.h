@@ -395,9 +395,6 @@ public:
     void UndoChipMark();
 
     // Keypad symbols at the current mark position, "-" where the symbol is refused.
-    std::string CodeDigitChar(int cell) const;     // chip resistors, digits with refusal rules
-    double CodeDigitValue(int cell) const;         // -1 where refused
-    std::string MultiplierLetter(int cell) const;  // in-house code: "S","R","A".."F"
     std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
     std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
 

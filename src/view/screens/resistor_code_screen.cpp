@@ -71,7 +71,7 @@ void CResistorCodeScreens::HoverChipResistorKeypad(int x, int y) {
     if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
     v.PaletteHit(x, y);
     const bool letterColumn = bourns && v.m_variant == kVarMarks3InHouse && p == 2;
-    v.m_slot[p].text = letterColumn ? v.MultiplierLetter(v.m_palette.hovered) : v.CodeDigitChar(v.m_palette.hovered);
+    v.m_slot[p].text = letterColumn ? MultiplierLetter(v.m_palette.hovered) : CodeDigitChar(v.m_palette.hovered);
     Invalidate();
 }
 

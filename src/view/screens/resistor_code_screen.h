@@ -28,6 +28,11 @@ public:
     KeypadLetters& Letters() { return m_letters; }
     const KeypadLetters& Letters() const { return m_letters; }
 
+    // Chip-resistor keypad symbols at the current mark position, "-" where the symbol is refused.
+    std::string CodeDigitChar(int cell) const;     // digits with the refusal rules of each code
+    double CodeDigitValue(int cell) const;         // -1 where refused
+    std::string MultiplierLetter(int cell) const;  // in-house code: "S","R","A".."F"
+
 private:
     void DrawResistorCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipResistorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
