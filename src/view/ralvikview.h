@@ -2,8 +2,11 @@
 //
 // A plain C++ class: it has no window of its own. The Qt view widget owns the 910 x 710 canvas,
 // forwards paint, mouse and command events here and blits the canvas; every screen is painted
-// from the members below and hit-tested by arithmetic. Members are grouped by role; a member
-// without a meaningful value after construction is noted with the operation that sets it.
+// and hit-tested by arithmetic. The view holds the state every screen shares (kind, standard,
+// variant, the entry) and owns one CIdentScreen per screen family, which holds the state only
+// its screens use; the paint and mouse dispatch forwards to the family of the current screen.
+// Members are grouped by role; a member without a meaningful value after construction is noted
+// with the operation that sets it.
 #pragma once
 #include <array>
 #include <cstdint>
