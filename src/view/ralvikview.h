@@ -388,13 +388,12 @@ public:
     void OnCancelColour();
     void OnUpdateCancelColour(platform::CmdUI& ui);
     void OnRButtonDown(unsigned flags, platform::CPoint point);
-    void UndoResistorMark();
+    // One undo step: clears the mark being entered (its colour, slot text and transistor text as
+    // asked) and moves back to position to (nothing for a negative to); keypadY >= 0 moves the
+    // keypad to the column of to at that height. The screen families build their steps on it.
+    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY);
     void UndoCapColourMark();
     void UndoCapCodeMark();
-    void UndoTransistorMark();
-    void UndoDiodeMark();
-    void UndoZenerMark();
-    void UndoInductorMark();
     void UndoChipMark();
 
     // Keypad symbols at the current mark position, "-" where the symbol is refused.
@@ -413,8 +412,6 @@ private:
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
     void ResetAndInvalidate();         // reset (keep 0) and invalidate
-    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText,
-                  int keypadY);        // one undo step
     void SetVariantArrows();
 
 public:

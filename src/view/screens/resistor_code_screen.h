@@ -16,6 +16,7 @@ public:
     void Draw(platform::CDC& dc, int lineHeight, int offset, int flag) override;
     void Pick(unsigned flags, int x, int y) override;
     void Hover(unsigned flags, int x, int y) override;
+    void Undo() override;
 
     // The letter state of the resistor code keypad. The hover sets the two flags (a letter at
     // position 0 makes the next symbol a letter position too) and the entry reset clears them;
