@@ -2,8 +2,11 @@
 //
 // A plain C++ class: it has no window of its own. The Qt view widget owns the 910 x 710 canvas,
 // forwards paint, mouse and command events here and blits the canvas; every screen is painted
-// from the members below and hit-tested by arithmetic. Members are grouped by role; a member
-// without a meaningful value after construction is noted with the operation that sets it.
+// and hit-tested by arithmetic. The view holds the state every screen shares (kind, standard,
+// variant, the entry) and owns one CIdentScreen per screen family, which holds the state only
+// its screens use; the paint and mouse dispatch forwards to the family of the current screen.
+// Members are grouped by role; a member without a meaningful value after construction is noted
+// with the operation that sets it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -389,19 +392,15 @@ public:
     void OnCancelColour();
     void OnUpdateCancelColour(platform::CmdUI& ui);
     void OnRButtonDown(unsigned flags, platform::CPoint point);
-    void UndoResistorMark();
+    // One undo step: clears the mark being entered (its colour, slot text and transistor text as
+    // asked) and moves back to position to (nothing for a negative to); keypadY >= 0 moves the
+    // keypad to the column of to at that height. The screen families build their steps on it.
+    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY);
     void UndoCapColourMark();
     void UndoCapCodeMark();
-    void UndoTransistorMark();
-    void UndoDiodeMark();
-    void UndoZenerMark();
-    void UndoInductorMark();
     void UndoChipMark();
 
     // Keypad symbols at the current mark position, "-" where the symbol is refused.
-    std::string CodeDigitChar(int cell) const;     // chip resistors, digits with refusal rules
-    double CodeDigitValue(int cell) const;         // -1 where refused
-    std::string MultiplierLetter(int cell) const;  // in-house code: "S","R","A".."F"
     std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
     std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
 
@@ -417,8 +416,6 @@ private:
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
     void ResetAndInvalidate();         // reset (keep 0) and invalidate
-    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText,
-                  int keypadY);        // one undo step
     void SetVariantArrows();
 
 public:

@@ -1,5 +1,7 @@
-# The identification screens: CRalvikView's picks, results and painters of each family, and the
-# entry mechanics they share (palettes, keypads, sample and variant grids, undo).
+# The identification screens: one class per screen family behind CIdentScreen (resistor bands,
+# resistor and chip-resistor codes, inductors, transistors, diodes/zeners/varicaps, SOD chip
+# diodes), the capacitor screens still held by CRalvikView, and the entry mechanics they share
+# (palettes, keypads, sample and variant grids, undo).
 target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/identscreen.h
   ${CMAKE_CURRENT_LIST_DIR}/screens/palettes.cpp

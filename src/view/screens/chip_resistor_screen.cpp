@@ -18,6 +18,14 @@ using platform::RGB;
 
 namespace {
 
+std::string Digit(int cell) { return std::string(1, static_cast<char>('0' + cell)); }
+
+// A keypad column: the symbol of each row, "-" for a row without one.
+std::string Row(const char* const* rows, int count, int cell) {
+    if (cell < 0 || cell >= count || rows[cell][0] == '\0') return "-";
+    return rows[cell];
+}
+
 ChipCode EnteredCode(const CRalvikView& v) {
     ChipCode code;
     for (int i = 0; i < 4; ++i) {
@@ -40,6 +48,43 @@ bool StoresDigitValue(int standard, int variant, int position) {
 
 }  // namespace
 
+// Chip resistor codes: BOURNS refuses a second "0" after a first "0"; the Philips four-character
+// code starts with "R" (cell 0) or 1..9 and, without the "R", has "0" third and no "0" fourth;
+// the Philips three-character code has no leading and no trailing "0".
+std::string CResistorCodeScreens::CodeDigitChar(int cell) const {
+    const CRalvikView& v = m_view;
+    if (cell < 0 || cell > 9) return "-";
+    const int p = v.m_markPos;
+    if (v.m_standard == kStdBourns) {
+        if (p == 1 && v.m_slot[0].text == "0" && cell == 0) return "-";
+    } else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks4) {
+        if (p == 0 && cell == 0) return "R";
+        if (v.m_slot[0].text != "R" && ((p == 2 && cell != 0) || (p == 3 && cell == 0))) return "-";
+    } else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks3) {
+        if ((p == 0 || p == 3) && cell == 0) return "-";
+    }
+    return Digit(cell);
+}
+
+double CResistorCodeScreens::CodeDigitValue(int cell) const {
+    const CRalvikView& v = m_view;
+    if (cell < 0 || cell > 9) return -1;
+    const int p = v.m_markPos;
+    if (v.m_standard == kStdBourns) {
+        if (p == 1 && v.m_slot[0].text == "0" && cell == 0) return -1;
+    } else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks4) {
+        if (v.m_slot[0].text != "R" && p == 3 && cell == 0) return -1;
+    } else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks3) {
+        if ((p == 0 || p == 3) && cell == 0) return -1;
+    }
+    return cell;
+}
+
+std::string CResistorCodeScreens::MultiplierLetter(int cell) const {
+    static constexpr const char* kLetters[] = {"S", "R", "A", "B", "C", "D", "E", "F"};
+    return Row(kLetters, 8, cell);
+}
+
 void CResistorCodeScreens::PickChipResistorCode(int x, int y) {
     CRalvikView& v = m_view;
     if (!IsChipResistorCodeForm(v.m_standard, v.m_variant)) return;
@@ -49,7 +94,7 @@ void CResistorCodeScreens::PickChipResistorCode(int x, int y) {
     v.PaletteHit(x, y);
     const int cell = v.m_palette.hovered;
     const bool letter = IsInHouseLetterPosition(v.m_standard, v.m_variant, p);
-    v.m_slot[p].text = letter ? v.MultiplierLetter(cell) : v.CodeDigitChar(cell);
+    v.m_slot[p].text = letter ? MultiplierLetter(cell) : CodeDigitChar(cell);
     bool refused = v.m_slot[p].text == "-";
     // The in-house code numbers an E96 value with its two digits: 97 to 99 number none, so the
     // code cannot end there.
@@ -60,12 +105,12 @@ void CResistorCodeScreens::PickChipResistorCode(int x, int y) {
     if (refused) {
         platform::Beep();
     } else {
-        if (StoresDigitValue(v.m_standard, v.m_variant, p)) v.m_slot[p].value = v.CodeDigitValue(cell);
+        if (StoresDigitValue(v.m_standard, v.m_variant, p)) v.m_slot[p].value = CodeDigitValue(cell);
         if (IsLastChipPosition(v.m_standard, v.m_variant, p)) {
             const ChipCode code = EnteredCode(v);
             v.m_multiplier = ChipMultiplier(v.m_standard, v.m_variant, code, v.Codes());
             if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks4 && v.m_slot[0].text == "R")
-                v.m_slot[3].value = v.CodeDigitValue(cell);
+                v.m_slot[3].value = CodeDigitValue(cell);
             CalcChipValue();
             v.m_markPos = kMarkComplete;
         } else {

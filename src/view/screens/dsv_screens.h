@@ -36,6 +36,7 @@ public:
     void Draw(platform::CDC& dc, int lineHeight, int offset, int flag) override;
     void Pick(unsigned flags, int x, int y) override;
     void Hover(unsigned flags, int x, int y) override;
+    void Undo() override;
 
     // The rgb_dsv names of marks 1..3 chosen so far ("" for none); the entry reset clears them.
     std::array<std::string, 3>& MarkColourNames() { return m_markColourName; }
@@ -71,6 +72,8 @@ private:
     void PickDiodeColour(int x, int y);
     void PickZenerColour(int x, int y);
     void PickVaricapColour(int x, int y);
+    void UndoDiodeMark();
+    void UndoZenerMark();
     // The end of a domestic entry of kind 3, 4 or 5: type from the colour-code table, record
     // index from the handbook (-1 without a frame), position 7.
     void FinishDsvEntry(int kind);

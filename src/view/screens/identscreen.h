@@ -5,12 +5,22 @@
 // input to the family of the current screen. A family holds the state only its screens use,
 // paints through the device-context interface and hit-tests by arithmetic.
 #pragma once
+#include <initializer_list>
+#include <utility>
+
 #include "platform/dc.h"
 #include "platform/host.h"
 
 namespace ralvik {
 
 class CRalvikView;
+
+// The position an undo step moves back to from `from`, or -1 when the table has no step.
+inline int StepTarget(int from, std::initializer_list<std::pair<int, int>> steps) {
+    for (const auto& [f, t] : steps)
+        if (f == from) return t;
+    return -1;
+}
 
 class CIdentScreen {
 public:
@@ -26,6 +36,8 @@ public:
     virtual void Pick(unsigned flags, int x, int y) = 0;
     // The mouse-over preview.
     virtual void Hover(unsigned flags, int x, int y) = 0;
+    // "Отменить цвет": one step back in the entry; a screen without undo steps does nothing.
+    virtual void Undo() {}
 
 protected:
     // Asks the host to repaint the canvas, as the view's own handlers do.

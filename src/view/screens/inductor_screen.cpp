@@ -110,7 +110,8 @@ void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
     CRalvikView& v = m_view;
     const char* count = v.m_variant == kVarMarks4 ? "MARKING_4_X" : "MARKING_3_X";
     const std::string title =
-        JoinTitlePositions({v.m_texts["DETERMINATION_NOMINAL_INDUCTANCES"], v.m_texts[count], v.m_texts["COLOUR_MARKING"]});
+        JoinTitlePositions({v.m_texts["DETERMINATION_NOMINAL_INDUCTANCES"], v.m_texts[count],
+                            v.m_texts["COLOUR_MARKING"]});
     v.DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
@@ -146,6 +147,13 @@ void CInductorScreen::Hover(unsigned, int x, int y) {
     if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;
     v.PaletteHit(x, y);
     Invalidate();
+}
+
+void CInductorScreen::Undo() {
+    CRalvikView& v = m_view;
+    const int p = v.m_markPos;
+    if (v.m_variant == kVarMarks3) v.StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+    else if (v.m_variant == kVarMarks4) v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

@@ -23,41 +23,6 @@ constexpr const char* kSmd4Voltage[] = {"e", "G", "J", "A", "C", "D", "E", "V", 
 
 }  // namespace
 
-// Chip resistor codes: BOURNS refuses a second "0" after a first "0"; the Philips four-character
-// code starts with "R" (cell 0) or 1..9 and, without the "R", has "0" third and no "0" fourth;
-// the Philips three-character code has no leading and no trailing "0".
-std::string CRalvikView::CodeDigitChar(int cell) const {
-    if (cell < 0 || cell > 9) return "-";
-    const int p = m_markPos;
-    if (m_standard == kStdBourns) {
-        if (p == 1 && m_slot[0].text == "0" && cell == 0) return "-";
-    } else if (m_standard == kStdPhilips && m_variant == kVarMarks4) {
-        if (p == 0 && cell == 0) return "R";
-        if (m_slot[0].text != "R" && ((p == 2 && cell != 0) || (p == 3 && cell == 0))) return "-";
-    } else if (m_standard == kStdPhilips && m_variant == kVarMarks3) {
-        if ((p == 0 || p == 3) && cell == 0) return "-";
-    }
-    return Digit(cell);
-}
-
-double CRalvikView::CodeDigitValue(int cell) const {
-    if (cell < 0 || cell > 9) return -1;
-    const int p = m_markPos;
-    if (m_standard == kStdBourns) {
-        if (p == 1 && m_slot[0].text == "0" && cell == 0) return -1;
-    } else if (m_standard == kStdPhilips && m_variant == kVarMarks4) {
-        if (m_slot[0].text != "R" && p == 3 && cell == 0) return -1;
-    } else if (m_standard == kStdPhilips && m_variant == kVarMarks3) {
-        if ((p == 0 || p == 3) && cell == 0) return -1;
-    }
-    return cell;
-}
-
-std::string CRalvikView::MultiplierLetter(int cell) const {
-    static constexpr const char* kLetters[] = {"S", "R", "A", "B", "C", "D", "E", "F"};
-    return Row(kLetters, 8, cell);
-}
-
 std::string CRalvikView::SmdCapKeyChar3(int cell) const {
     switch (m_markPos) {
     case 0: return Row(kSmd3Voltage, 7, cell);

@@ -11,6 +11,9 @@
 #include "platform/host.h"
 #include "view/ralvikview.h"
 #include "view/screens/resistor_code_screen.h"
+#include "view/screens/dsv_screens.h"
+#include "view/screens/inductor_screen.h"
+#include "view/screens/transistor_screen.h"
 #include "view/screens/resistor_screen.h"
 
 namespace ralvik {
@@ -22,13 +25,6 @@ bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // Left edges of the keypad boxes of mark positions 0..4 (each 71 pixels wide inclusive).
 constexpr int kKeypadBoxLeft[5] = {11, 83, 155, 227, 299};
 bool InKeypadBox(int p, int x) { return p >= 0 && p < 5 && In(x, kKeypadBoxLeft[p], kKeypadBoxLeft[p] + 70); }
-
-// The position an undo step moves back to from `from`, or -1 when the table has no step.
-int StepTarget(int from, std::initializer_list<std::pair<int, int>> steps) {
-    for (const auto& [f, t] : steps)
-        if (f == from) return t;
-    return -1;
-}
 
 }  // namespace
 
@@ -143,17 +139,22 @@ void CRalvikView::OnUpdateCancelColour(platform::CmdUI& ui) {
 void CRalvikView::OnCancelColour() {
     if (!m_undoAvailable) return;
     switch (m_kind) {
-    case kKindResistor: UndoResistorMark(); break;
+    case kKindResistor:
+        if (m_standard == kStdGostCode)
+            m_resistorCodeScreens->Undo();
+        else
+            m_resistorBandScreen->Undo();
+        break;
     case kKindCapacitor:
         if (m_capMode == kCapColour)
             UndoCapColourMark();
         else
             UndoCapCodeMark();
         break;
-    case kKindTransistor: UndoTransistorMark(); break;
-    case kKindDiode: UndoDiodeMark(); break;
-    case kKindZener: UndoZenerMark(); break;
-    case kKindInductor: UndoInductorMark(); break;
+    case kKindTransistor: m_transistorScreen->Undo(); break;
+    case kKindDiode:
+    case kKindZener: m_dsvScreens->Undo(); break;
+    case kKindInductor: m_inductorScreen->Undo(); break;
     case kKindChip: UndoChipMark(); break;
     default: break;  // varicaps have no undo step
     }
@@ -189,20 +190,6 @@ void CRalvikView::StepBack(int to, bool clearColour, bool clearSlotText, bool cl
     }
 }
 
-void CRalvikView::UndoResistorMark() {
-    const int p = m_markPos;
-    if (m_standard >= kStdGost && m_standard <= kStdPanasonic) {
-        StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
-    } else if (m_standard == kStdGostCode) {
-        // The code screen advances 0, 1, 2, 4: step back the same way and move the keypad.
-        const int to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}});
-        StepBack(to, true, true, false, 84);
-        auto& letters = m_resistorCodeScreens->Letters();
-        if (to == 0) letters.firstLetter = letters.letter = 0;
-        if (to == 1) letters.letter = letters.firstLetter;
-    }
-}
-
 void CRalvikView::UndoCapColourMark() {
     const int p = m_markPos, b = m_bodyVariant;
     int to = -1;
@@ -232,54 +219,14 @@ void CRalvikView::UndoCapCodeMark() {
         StepBack(StepTarget(m_markPos, {{1, 0}, {2, 1}}), true, false, false, 84);
 }
 
-void CRalvikView::UndoTransistorMark() {
-    const int p = m_markPos;
-    switch (m_variant) {
-    case kVarMarks2: StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1); break;
-    case kVarMarks4: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1); break;
-    case kVarCode:
-    case kVarSeries81x: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, true, 83); break;
-    case kVarHorizontal:
-    case kVarVertical: StepBack(StepTarget(p, {{1, 0}}), true, false, true, 83); break;
-    default: break;
-    }
-}
-
-void CRalvikView::UndoDiodeMark() {
-    const int p = m_markPos;
-    if (m_standard == kStdDomestic && m_variant == kVarMarks2) {
-        StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1);
-    } else if (m_standard == kStdDomestic && m_variant == kVarMarks3) {
-        // Body variants 0 and 1 carry one colour three times: their entry starts at position 2.
-        if (m_bodyVariant != 0 && m_bodyVariant != 1) StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
-    } else if (m_standard == kStdProElectron && m_variant == kVarMarks4) {
-        StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
-    }
-}
-
-void CRalvikView::UndoZenerMark() {
-    const bool domestic = m_standard == kStdDomestic && m_variant == kVarMarks2;
-    const bool jis = m_standard == kStdJis && (m_variant == kVarMarks2 || m_variant == kVarMarks3);
-    if (domestic || jis) StepBack(StepTarget(m_markPos, {{1, 0}}), true, false, false, -1);
-}
-
-void CRalvikView::UndoInductorMark() {
-    const int p = m_markPos;
-    if (m_variant == kVarMarks3) StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
-    else if (m_variant == kVarMarks4) StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
-}
-
 void CRalvikView::UndoChipMark() {
     const int p = m_markPos;
     int to = -1;
     if (m_chipKind == kChipResistor) {
-        if (m_standard == kStdBourns && (m_variant == kVarMarks3 || m_variant == kVarMarks3InHouse))
-            to = StepTarget(p, {{1, 0}, {2, 1}});
-        else if ((m_standard == kStdBourns || m_standard == kStdPhilips) && m_variant == kVarMarks4)
-            to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
-        else if (m_standard == kStdPhilips && m_variant == kVarMarks3)
-            to = StepTarget(p, {{1, 0}, {3, 1}});
-    } else if (m_chipKind == kChipCapacitor && m_standard == kStdSmdCap) {
+        m_resistorCodeScreens->Undo();
+        return;
+    }
+    if (m_chipKind == kChipCapacitor && m_standard == kStdSmdCap) {
         if (m_variant == kVarMarks2) to = StepTarget(p, {{2, 1}});
         else if (m_variant == kVarMarks3) to = StepTarget(p, {{1, 0}, {2, 1}});
         else if (m_variant == kVarMarks4) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});

@@ -71,7 +71,7 @@ void CResistorCodeScreens::HoverChipResistorKeypad(int x, int y) {
     if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
     v.PaletteHit(x, y);
     const bool letterColumn = bourns && v.m_variant == kVarMarks3InHouse && p == 2;
-    v.m_slot[p].text = letterColumn ? v.MultiplierLetter(v.m_palette.hovered) : v.CodeDigitChar(v.m_palette.hovered);
+    v.m_slot[p].text = letterColumn ? MultiplierLetter(v.m_palette.hovered) : CodeDigitChar(v.m_palette.hovered);
     Invalidate();
 }
 
@@ -198,6 +198,29 @@ void CResistorCodeScreens::DrawResistorCodeScreen(platform::CDC& dc, int lineHei
 
     if (p < kMarkComplete && v.m_palette.hovered >= 0 && v.m_palette.hovered < 17) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
+}
+
+void CResistorCodeScreens::Undo() {
+    CRalvikView& v = m_view;
+    const int p = v.m_markPos;
+    if (v.m_kind == kKindResistor && v.m_standard == kStdGostCode) {
+        // The code screen advances 0, 1, 2, 4: step back the same way and move the keypad.
+        const int to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}});
+        v.StepBack(to, true, true, false, 84);
+        if (to == 0) m_letters.firstLetter = m_letters.letter = 0;
+        if (to == 1) m_letters.letter = m_letters.firstLetter;
+    }
+    if (v.m_kind == kKindChip) {
+        int to = -1;
+        if (v.m_standard == kStdBourns && (v.m_variant == kVarMarks3 || v.m_variant == kVarMarks3InHouse))
+            to = StepTarget(p, {{1, 0}, {2, 1}});
+        else if ((v.m_standard == kStdBourns || v.m_standard == kStdPhilips) && v.m_variant == kVarMarks4)
+            to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
+        else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks3)
+            to = StepTarget(p, {{1, 0}, {3, 1}});
+        // The keypad keeps the picked cell; only the symbol of the position is withdrawn.
+        v.StepBack(to, false, true, false, 84);
+    }
 }
 
 }  // namespace ralvik

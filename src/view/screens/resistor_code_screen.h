@@ -16,6 +16,7 @@ public:
     void Draw(platform::CDC& dc, int lineHeight, int offset, int flag) override;
     void Pick(unsigned flags, int x, int y) override;
     void Hover(unsigned flags, int x, int y) override;
+    void Undo() override;
 
     // The letter state of the resistor code keypad. The hover sets the two flags (a letter at
     // position 0 makes the next symbol a letter position too) and the entry reset clears them;
@@ -27,6 +28,11 @@ public:
     };
     KeypadLetters& Letters() { return m_letters; }
     const KeypadLetters& Letters() const { return m_letters; }
+
+    // Chip-resistor keypad symbols at the current mark position, "-" where the symbol is refused.
+    std::string CodeDigitChar(int cell) const;     // digits with the refusal rules of each code
+    double CodeDigitValue(int cell) const;         // -1 where refused
+    std::string MultiplierLetter(int cell) const;  // in-house code: "S","R","A".."F"
 
 private:
     void DrawResistorCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);

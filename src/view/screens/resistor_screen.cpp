@@ -19,8 +19,8 @@ using platform::RGB;
 
 void CResistorBandScreen::FormatBandResistance() {
     CRalvikView& v = m_view;
-    v.m_result = BandResistanceText(v.m_variant, {v.m_slot[0].value, v.m_slot[1].value, v.m_slot[2].value}, v.m_multiplier,
-                                  v.m_tolerance, m_tcr);
+    v.m_result = BandResistanceText(v.m_variant, {v.m_slot[0].value, v.m_slot[1].value, v.m_slot[2].value},
+                                    v.m_multiplier, v.m_tolerance, m_tcr);
 }
 
 void CResistorBandScreen::Pick(unsigned, int x, int y) {
@@ -112,7 +112,8 @@ void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, in
     CRalvikView& v = m_view;
     const int h = lineHeight;
     const std::string title = JoinTitlePositions(
-        {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts[BandVariantTitleKey(v.m_variant)], v.m_texts["COLOUR_MARKING"]});
+        {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts[BandVariantTitleKey(v.m_variant)],
+         v.m_texts["COLOUR_MARKING"]});
     v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
@@ -160,6 +161,12 @@ void CResistorBandScreen::Hover(unsigned, int x, int y) {
         v.PaletteHit(x, y);
         Invalidate();
     }
+}
+
+void CResistorBandScreen::Undo() {
+    CRalvikView& v = m_view;
+    if (v.m_standard >= kStdGost && v.m_standard <= kStdPanasonic)
+        v.StepBack(StepTarget(v.m_markPos, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

@@ -15,6 +15,7 @@ public:
     // The left click on the palette. A refused colour beeps and keeps the mark position.
     void Pick(unsigned flags, int x, int y) override;
     void Hover(unsigned flags, int x, int y) override;
+    void Undo() override;
 
 private:
     // The result text of a complete colour-band marking.

@@ -20,6 +20,7 @@ public:
     void Draw(platform::CDC& dc, int lineHeight, int offset, int flag) override;
     void Pick(unsigned flags, int x, int y) override;
     void Hover(unsigned flags, int x, int y) override;
+    void Undo() override;
 
     // Size and columns of the sample picture of kVarMixed ("Smeshan_T.gif"), kVarNonStdCode
     // ("NS_Code_T.gif") or kVarNonStdColour ("NS_Color_T.gif", also for any other variant),

@@ -172,13 +172,14 @@ TEST_F(Entry, CodeDigitRefusals) {
         v.m_variant = c.variant;
         v.m_markPos = c.pos;
         v.m_slot[0].text = c.first;
-        EXPECT_EQ(v.CodeDigitChar(c.cell), c.ch) << c.standard << "/" << c.variant << " p" << c.pos << " c" << c.cell;
-        EXPECT_EQ(v.CodeDigitValue(c.cell), c.value) << c.standard << "/" << c.variant << " p" << c.pos;
+        const CResistorCodeScreens& keypad = v.ResistorCodeScreens();
+        EXPECT_EQ(keypad.CodeDigitChar(c.cell), c.ch) << c.standard << "/" << c.variant << " p" << c.pos << " c" << c.cell;
+        EXPECT_EQ(keypad.CodeDigitValue(c.cell), c.value) << c.standard << "/" << c.variant << " p" << c.pos;
     }
-    EXPECT_EQ(v.MultiplierLetter(0), "S");
-    EXPECT_EQ(v.MultiplierLetter(7), "F");
-    EXPECT_EQ(v.MultiplierLetter(8), "-");
-    EXPECT_EQ(v.MultiplierLetter(-1), "-");
+    EXPECT_EQ(v.ResistorCodeScreens().MultiplierLetter(0), "S");
+    EXPECT_EQ(v.ResistorCodeScreens().MultiplierLetter(7), "F");
+    EXPECT_EQ(v.ResistorCodeScreens().MultiplierLetter(8), "-");
+    EXPECT_EQ(v.ResistorCodeScreens().MultiplierLetter(-1), "-");
 }
 
 TEST_F(Entry, SampleAndVariantHitTests) {
