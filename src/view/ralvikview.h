@@ -28,6 +28,7 @@ class CDsvScreens;
 class CResistorCodeScreens;
 class CResistorBandScreen;
 class CInductorScreen;
+class CCapacitorColourScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -168,7 +169,6 @@ public:
     // Entry state: the marking being entered and its decoded result
     std::array<int, kMarkPositions> m_colour{-1, -1, -1, -1, -1, -1, -1};  // cell per position
     std::array<MarkSlot, 4> m_slot{};
-    double m_e12PairValue = 0;      // capacitor E12-pair scheme
     std::string m_result;           // the decoded value line
     std::string m_number;           // scratch for "%G" / "%i" formatting
     double m_multiplier = 0;
@@ -273,6 +273,7 @@ public:
     CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
     const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
     CInductorScreen& InductorScreen() { return *m_inductorScreen; }
+    CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -382,7 +383,6 @@ public:
     platform::CPoint GridCellPoint() const;
     int VariantAt(int x, int y) const;  // cell counted from the top visible row
     void HoverResistorPalette(unsigned flags, int x, int y);
-    void HoverCapacitorPalette(unsigned flags, int x, int y);
     void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
     void DrawSampleFrame(platform::CDC& dc) const;
     void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
@@ -413,6 +413,7 @@ private:
     std::unique_ptr<CResistorCodeScreens> m_resistorCodeScreens;
     std::unique_ptr<CResistorBandScreen> m_resistorBandScreen;
     std::unique_ptr<CInductorScreen> m_inductorScreen;
+    std::unique_ptr<CCapacitorColourScreen> m_capacitorColourScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -508,7 +509,6 @@ public:
     // Each screen's painter and its pick and hover routines; until a screen is built its
     // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
     // their own block below.)
-    void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -520,7 +520,6 @@ public:
     // dispatcher does. The frame's window runs it before asking the command states, so that a
     // choice in the handbook bar shows its states before the next paint, as after idle time.
     void SyncHandbookFromFrame();
-    void PickCapacitorColour(unsigned flags, int x, int y);
     void PickCapCodeKey(unsigned flags, int x, int y);
     void PickSmdCapCode(unsigned flags, int x, int y);
     void HoverCapCodeKeypad(unsigned flags, int x, int y);
@@ -564,15 +563,6 @@ public:
     // the voltage text.
     void FormatSmdCapValue();
     void FormatSmdCapValue4();
-
-    // --- inductor and capacitor colour screens
-    // The E12 value (10 .. 82) that the hovered colour stands for on the E12-pair bodies; -1 for none.
-    double PairCodeValue() const;
-    // Result texts of the capacitor schemes: bands (also the code marking, which runs it with
-    // variant 2), E12 pair and colour combination.
-    void CalcCapBandValue();
-    void CalcCapPairValue();
-    void CalcCapCombinationValue();
 
     // --- handbook mode and pages
     // Every page painter takes the canvas, a memory context compatible with the screen (for the

@@ -7,6 +7,7 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
+#include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
@@ -168,7 +169,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     case kKindTransistor: m_transistorScreen->Pick(flags, x, y); break;
     case kKindResistor: PickResistorColour(flags, x, y); break;
     case kKindCapacitor:
-        if (m_capMode == kCapColour) PickCapacitorColour(flags, x, y);
+        if (m_capMode == kCapColour) m_capacitorColourScreen->Pick(flags, x, y);
         if (m_capMode == kCapCode) PickCapCodeKey(flags, x, y);
         break;
     default: break;
@@ -312,7 +313,7 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;
     case kKindResistor: HoverResistorPalette(flags, x, y); break;
     case kKindCapacitor:
-        if (m_capMode == kCapColour) HoverCapacitorPalette(flags, x, y);
+        if (m_capMode == kCapColour) m_capacitorColourScreen->Hover(flags, x, y);
         if (m_capMode == kCapCode) HoverCapCodeKeypad(flags, x, y);
         break;
     case kKindTransistor: m_transistorScreen->Hover(flags, x, y); break;

@@ -9,6 +9,7 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
+#include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -120,7 +121,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
             m_resistorBandScreen->Draw(dc, lineHeight, offset, flag);
         break;
     case kKindCapacitor:
-        if (m_capMode == kCapColour) DrawCapacitorColourScreen(dc, lineHeight, offset, flag);
+        if (m_capMode == kCapColour) m_capacitorColourScreen->Draw(dc, lineHeight, offset, flag);
         if (m_capMode == kCapCode) DrawCapCodeScreen(dc, lineHeight, offset, flag);
         break;
     case kKindTransistor: m_transistorScreen->Draw(dc, lineHeight, offset, flag); break;

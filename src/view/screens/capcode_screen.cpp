@@ -2,6 +2,7 @@
 // digits and a multiplier digit, the value in picofarads), shown on the body as they are entered.
 #include <string>
 
+#include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
@@ -56,7 +57,7 @@ void CRalvikView::PickCapCodeKey(unsigned, int, int) {
             } else {
                 commitCell();
                 m_multiplier = Codes().CapCodeMultiplier(cell);
-                CalcCapBandValue();  // (10 x first + second digit) x multiplier, then ", "
+                CapacitorColourScreen().CalcBandValue();  // (10 x first + second digit) x multiplier, then ", "
                 m_markPos = kMarkComplete;
             }
         } else if (p == 1 || p == 0) {

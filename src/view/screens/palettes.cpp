@@ -88,14 +88,6 @@ double CRalvikView::ColourDigit() const {
     return cell - 2;
 }
 
-void CRalvikView::HoverCapacitorPalette(unsigned, int x, int y) {
-    m_palette.hovered = -1;
-    if (In(x, 119, 189) && In(y, 110, 336)) {
-        PaletteHit(x, y);
-        Invalidate();
-    }
-}
-
 void CRalvikView::HoverChipCapacitorKeypad(unsigned, int x, int y) {
     if (m_standard != kStdSmdCap) return;
     m_palette.hovered = -1;

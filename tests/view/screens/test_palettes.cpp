@@ -10,6 +10,7 @@
 #include "platform/recording_dc.h"
 #include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/resistor_code_screen.h"
 
 using namespace ralvik;
@@ -47,9 +48,9 @@ TEST_F(Entry, BandPaletteBoxIsOpen) {
     }
     // The capacitor palette has the same box.
     v.OnCapacitors();
-    v.HoverCapacitorPalette(0, 118, 200);
+    v.CapacitorColourScreen().Hover(0, 118, 200);
     EXPECT_EQ(v.m_palette.hovered, -1);
-    v.HoverCapacitorPalette(0, 119, 110);
+    v.CapacitorColourScreen().Hover(0, 119, 110);
     EXPECT_EQ(v.m_palette.hovered, 0);
 }
 
