@@ -29,6 +29,7 @@ class CResistorCodeScreens;
 class CResistorBandScreen;
 class CInductorScreen;
 class CCapacitorColourScreen;
+class CCapCodeScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -274,6 +275,7 @@ public:
     const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
     CInductorScreen& InductorScreen() { return *m_inductorScreen; }
     CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
+    CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -414,6 +416,7 @@ private:
     std::unique_ptr<CResistorBandScreen> m_resistorBandScreen;
     std::unique_ptr<CInductorScreen> m_inductorScreen;
     std::unique_ptr<CCapacitorColourScreen> m_capacitorColourScreen;
+    std::unique_ptr<CCapCodeScreen> m_capCodeScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -509,7 +512,6 @@ public:
     // Each screen's painter and its pick and hover routines; until a screen is built its
     // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
     // their own block below.)
-    void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -520,9 +522,7 @@ public:
     // dispatcher does. The frame's window runs it before asking the command states, so that a
     // choice in the handbook bar shows its states before the next paint, as after idle time.
     void SyncHandbookFromFrame();
-    void PickCapCodeKey(unsigned flags, int x, int y);
     void PickSmdCapCode(unsigned flags, int x, int y);
-    void HoverCapCodeKeypad(unsigned flags, int x, int y);
 
     // --- resistor screens
     // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
@@ -551,9 +551,7 @@ public:
     // Wires 33010 and its state into target.
     void RegisterParameterCommands(platform::CommandTarget& target);
 
-    // --- capacitor code and SMD capacitor screens
-    // The digit of the hovered key of the capacitor code keypad: rows 0..9 give 0..9, no key -1.
-    double CapCodeKeyDigit() const;
+    // --- SMD capacitor screens
     // SMD capacitor keypads (two or three characters / four characters): at position 0 the call
     // sets the voltage text (empty for a row without a letter) and returns -1; at the value
     // positions it returns the row's value, -1 for a row without a character.

@@ -8,6 +8,7 @@
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
 #include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/capcode_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
@@ -170,7 +171,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     case kKindResistor: PickResistorColour(flags, x, y); break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Pick(flags, x, y);
-        if (m_capMode == kCapCode) PickCapCodeKey(flags, x, y);
+        if (m_capMode == kCapCode) m_capCodeScreen->Pick(flags, x, y);
         break;
     default: break;
     }
@@ -314,7 +315,7 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     case kKindResistor: HoverResistorPalette(flags, x, y); break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Hover(flags, x, y);
-        if (m_capMode == kCapCode) HoverCapCodeKeypad(flags, x, y);
+        if (m_capMode == kCapCode) m_capCodeScreen->Hover(flags, x, y);
         break;
     case kKindTransistor: m_transistorScreen->Hover(flags, x, y); break;
     default: break;

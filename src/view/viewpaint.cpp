@@ -10,6 +10,7 @@
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
 #include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/capcode_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -122,7 +123,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
         break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Draw(dc, lineHeight, offset, flag);
-        if (m_capMode == kCapCode) DrawCapCodeScreen(dc, lineHeight, offset, flag);
+        if (m_capMode == kCapCode) m_capCodeScreen->Draw(dc, lineHeight, offset, flag);
         break;
     case kKindTransistor: m_transistorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindDiode:
