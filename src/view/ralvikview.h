@@ -30,6 +30,7 @@ class CResistorBandScreen;
 class CInductorScreen;
 class CCapacitorColourScreen;
 class CCapCodeScreen;
+class CSmdCapScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -276,6 +277,7 @@ public:
     CInductorScreen& InductorScreen() { return *m_inductorScreen; }
     CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
     CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
+    CSmdCapScreen& SmdCapScreen() { return *m_smdCapScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -385,7 +387,6 @@ public:
     platform::CPoint GridCellPoint() const;
     int VariantAt(int x, int y) const;  // cell counted from the top visible row
     void HoverResistorPalette(unsigned flags, int x, int y);
-    void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
     void DrawSampleFrame(platform::CDC& dc) const;
     void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
     void OnCancelColour();
@@ -417,6 +418,7 @@ private:
     std::unique_ptr<CInductorScreen> m_inductorScreen;
     std::unique_ptr<CCapacitorColourScreen> m_capacitorColourScreen;
     std::unique_ptr<CCapCodeScreen> m_capCodeScreen;
+    std::unique_ptr<CSmdCapScreen> m_smdCapScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -512,7 +514,6 @@ public:
     // Each screen's painter and its pick and hover routines; until a screen is built its
     // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
     // their own block below.)
-    void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -522,7 +523,6 @@ public:
     // dispatcher does. The frame's window runs it before asking the command states, so that a
     // choice in the handbook bar shows its states before the next paint, as after idle time.
     void SyncHandbookFromFrame();
-    void PickSmdCapCode(unsigned flags, int x, int y);
 
     // --- resistor screens
     // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
@@ -550,17 +550,6 @@ public:
     void ApplyParameters(const struct ParametersExchange& values);
     // Wires 33010 and its state into target.
     void RegisterParameterCommands(platform::CommandTarget& target);
-
-    // --- SMD capacitor screens
-    // SMD capacitor keypads (two or three characters / four characters): at position 0 the call
-    // sets the voltage text (empty for a row without a letter) and returns -1; at the value
-    // positions it returns the row's value, -1 for a row without a character.
-    double SmdCapCode3Value(int cell);
-    double SmdCapCode4Value(int cell);
-    // The result texts of the SMD codes: the capacitance and, with a voltage letter, ", " and
-    // the voltage text.
-    void FormatSmdCapValue();
-    void FormatSmdCapValue4();
 
     // --- handbook mode and pages
     // Every page painter takes the canvas, a memory context compatible with the screen (for the

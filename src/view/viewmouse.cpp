@@ -9,6 +9,7 @@
 #include "view/screens/inductor_screen.h"
 #include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/capcode_screen.h"
+#include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
@@ -160,7 +161,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     switch (m_kind) {
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Pick(flags, x, y);
-        if (m_chipKind == kChipCapacitor) PickSmdCapCode(flags, x, y);
+        if (m_chipKind == kChipCapacitor) m_smdCapScreen->Pick(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
     case kKindInductor: m_inductorScreen->Pick(flags, x, y); break;
@@ -305,7 +306,7 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     switch (m_kind) {
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Hover(flags, x, y);
-        if (m_chipKind == kChipCapacitor) HoverChipCapacitorKeypad(flags, x, y);
+        if (m_chipKind == kChipCapacitor) m_smdCapScreen->Hover(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Hover(flags, x, y);
         break;
     case kKindInductor: m_inductorScreen->Hover(flags, x, y); break;

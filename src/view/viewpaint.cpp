@@ -11,6 +11,7 @@
 #include "view/screens/inductor_screen.h"
 #include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/capcode_screen.h"
+#include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -132,7 +133,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
     case kKindInductor: m_inductorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Draw(dc, lineHeight, offset, flag);
-        if (m_chipKind == kChipCapacitor) DrawChipCapacitorScreen(dc, lineHeight, offset, flag);
+        if (m_chipKind == kChipCapacitor) m_smdCapScreen->Draw(dc, lineHeight, offset, flag);
         if (m_chipKind == kChipDiode) m_sodScreen->Draw(dc, lineHeight, offset, flag);
         break;
     default: break;
