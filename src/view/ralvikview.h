@@ -31,6 +31,9 @@ class CDsvScreens;
 class CResistorCodeScreens;
 class CResistorBandScreen;
 class CInductorScreen;
+class CCapacitorColourScreen;
+class CCapCodeScreen;
+class CSmdCapScreen;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -171,7 +174,6 @@ public:
     // Entry state: the marking being entered and its decoded result
     std::array<int, kMarkPositions> m_colour{-1, -1, -1, -1, -1, -1, -1};  // cell per position
     std::array<MarkSlot, 4> m_slot{};
-    double m_e12PairValue = 0;      // capacitor E12-pair scheme
     std::string m_result;           // the decoded value line
     std::string m_number;           // scratch for "%G" / "%i" formatting
     double m_multiplier = 0;
@@ -276,6 +278,9 @@ public:
     CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
     const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
     CInductorScreen& InductorScreen() { return *m_inductorScreen; }
+    CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
+    CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
+    CSmdCapScreen& SmdCapScreen() { return *m_smdCapScreen; }
 
     // ============================================================================================
     // Entry reset and life
@@ -385,8 +390,6 @@ public:
     platform::CPoint GridCellPoint() const;
     int VariantAt(int x, int y) const;  // cell counted from the top visible row
     void HoverResistorPalette(unsigned flags, int x, int y);
-    void HoverCapacitorPalette(unsigned flags, int x, int y);
-    void HoverChipCapacitorKeypad(unsigned flags, int x, int y);
     void DrawSampleFrame(platform::CDC& dc) const;
     void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
     void OnCancelColour();
@@ -412,6 +415,9 @@ private:
     std::unique_ptr<CResistorCodeScreens> m_resistorCodeScreens;
     std::unique_ptr<CResistorBandScreen> m_resistorBandScreen;
     std::unique_ptr<CInductorScreen> m_inductorScreen;
+    std::unique_ptr<CCapacitorColourScreen> m_capacitorColourScreen;
+    std::unique_ptr<CCapCodeScreen> m_capCodeScreen;
+    std::unique_ptr<CSmdCapScreen> m_smdCapScreen;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -505,9 +511,6 @@ public:
     // Each screen's painter and its pick and hover routines; until a screen is built its
     // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
     // their own block below.)
-    void DrawCapacitorColourScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
@@ -517,10 +520,6 @@ public:
     // dispatcher does. The frame's window runs it before asking the command states, so that a
     // choice in the handbook bar shows its states before the next paint, as after idle time.
     void SyncHandbookFromFrame();
-    void PickCapacitorColour(unsigned flags, int x, int y);
-    void PickCapCodeKey(unsigned flags, int x, int y);
-    void PickSmdCapCode(unsigned flags, int x, int y);
-    void HoverCapCodeKeypad(unsigned flags, int x, int y);
 
     // --- resistor screens
     // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
@@ -548,28 +547,6 @@ public:
     void ApplyParameters(const struct ParametersExchange& values);
     // Wires 33010 and its state into target.
     void RegisterParameterCommands(platform::CommandTarget& target);
-
-    // --- capacitor code and SMD capacitor screens
-    // The digit of the hovered key of the capacitor code keypad: rows 0..9 give 0..9, no key -1.
-    double CapCodeKeyDigit() const;
-    // SMD capacitor keypads (two or three characters / four characters): at position 0 the call
-    // sets the voltage text (empty for a row without a letter) and returns -1; at the value
-    // positions it returns the row's value, -1 for a row without a character.
-    double SmdCapCode3Value(int cell);
-    double SmdCapCode4Value(int cell);
-    // The result texts of the SMD codes: the capacitance and, with a voltage letter, ", " and
-    // the voltage text.
-    void FormatSmdCapValue();
-    void FormatSmdCapValue4();
-
-    // --- inductor and capacitor colour screens
-    // The E12 value (10 .. 82) that the hovered colour stands for on the E12-pair bodies; -1 for none.
-    double PairCodeValue() const;
-    // Result texts of the capacitor schemes: bands (also the code marking, which runs it with
-    // variant 2), E12 pair and colour combination.
-    void CalcCapBandValue();
-    void CalcCapPairValue();
-    void CalcCapCombinationValue();
 
     // --- handbook mode and pages
     // Every page painter takes the canvas, a memory context compatible with the screen (for the

@@ -12,9 +12,9 @@ target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_code_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_code_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/chip_resistor_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/reverse_command.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/capacitor_colour_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/capcode_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/smdcap_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/capacitor_colour_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/capacitor_colour_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/capcode_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/capcode_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/smdcap_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/smdcap_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/inductor_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/inductor_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/transistor_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/transistor_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/sod_screen.h ${CMAKE_CURRENT_LIST_DIR}/screens/sod_screen.cpp

@@ -7,6 +7,9 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
+#include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/capcode_screen.h"
+#include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/transistor_screen.h"
 
@@ -158,7 +161,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     switch (m_kind) {
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Pick(flags, x, y);
-        if (m_chipKind == kChipCapacitor) PickSmdCapCode(flags, x, y);
+        if (m_chipKind == kChipCapacitor) m_smdCapScreen->Pick(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Pick(flags, x, y);
         break;
     case kKindInductor: m_inductorScreen->Pick(flags, x, y); break;
@@ -168,8 +171,8 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     case kKindTransistor: m_transistorScreen->Pick(flags, x, y); break;
     case kKindResistor: PickResistorColour(flags, x, y); break;
     case kKindCapacitor:
-        if (m_capMode == kCapColour) PickCapacitorColour(flags, x, y);
-        if (m_capMode == kCapCode) PickCapCodeKey(flags, x, y);
+        if (m_capMode == kCapColour) m_capacitorColourScreen->Pick(flags, x, y);
+        if (m_capMode == kCapCode) m_capCodeScreen->Pick(flags, x, y);
         break;
     default: break;
     }
@@ -303,7 +306,7 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     switch (m_kind) {
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Hover(flags, x, y);
-        if (m_chipKind == kChipCapacitor) HoverChipCapacitorKeypad(flags, x, y);
+        if (m_chipKind == kChipCapacitor) m_smdCapScreen->Hover(flags, x, y);
         if (m_chipKind == kChipDiode) m_sodScreen->Hover(flags, x, y);
         break;
     case kKindInductor: m_inductorScreen->Hover(flags, x, y); break;
@@ -312,8 +315,8 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;
     case kKindResistor: HoverResistorPalette(flags, x, y); break;
     case kKindCapacitor:
-        if (m_capMode == kCapColour) HoverCapacitorPalette(flags, x, y);
-        if (m_capMode == kCapCode) HoverCapCodeKeypad(flags, x, y);
+        if (m_capMode == kCapColour) m_capacitorColourScreen->Hover(flags, x, y);
+        if (m_capMode == kCapCode) m_capCodeScreen->Hover(flags, x, y);
         break;
     case kKindTransistor: m_transistorScreen->Hover(flags, x, y); break;
     default: break;

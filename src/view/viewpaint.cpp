@@ -9,6 +9,9 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
+#include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/capcode_screen.h"
+#include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -120,8 +123,8 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
             m_resistorBandScreen->Draw(dc, lineHeight, offset, flag);
         break;
     case kKindCapacitor:
-        if (m_capMode == kCapColour) DrawCapacitorColourScreen(dc, lineHeight, offset, flag);
-        if (m_capMode == kCapCode) DrawCapCodeScreen(dc, lineHeight, offset, flag);
+        if (m_capMode == kCapColour) m_capacitorColourScreen->Draw(dc, lineHeight, offset, flag);
+        if (m_capMode == kCapCode) m_capCodeScreen->Draw(dc, lineHeight, offset, flag);
         break;
     case kKindTransistor: m_transistorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindDiode:
@@ -130,7 +133,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
     case kKindInductor: m_inductorScreen->Draw(dc, lineHeight, offset, flag); break;
     case kKindChip:
         if (m_chipKind == kChipResistor) m_resistorCodeScreens->Draw(dc, lineHeight, offset, flag);
-        if (m_chipKind == kChipCapacitor) DrawChipCapacitorScreen(dc, lineHeight, offset, flag);
+        if (m_chipKind == kChipCapacitor) m_smdCapScreen->Draw(dc, lineHeight, offset, flag);
         if (m_chipKind == kChipDiode) m_sodScreen->Draw(dc, lineHeight, offset, flag);
         break;
     default: break;

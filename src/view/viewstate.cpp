@@ -7,6 +7,9 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
+#include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/capcode_screen.h"
+#include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -19,7 +22,10 @@ CRalvikView::CRalvikView()
       m_dsvScreens(std::make_unique<CDsvScreens>(*this)),
       m_resistorCodeScreens(std::make_unique<CResistorCodeScreens>(*this)),
       m_resistorBandScreen(std::make_unique<CResistorBandScreen>(*this)),
-      m_inductorScreen(std::make_unique<CInductorScreen>(*this)) {
+      m_inductorScreen(std::make_unique<CInductorScreen>(*this)),
+      m_capacitorColourScreen(std::make_unique<CCapacitorColourScreen>(*this)),
+      m_capCodeScreen(std::make_unique<CCapCodeScreen>(*this)),
+      m_smdCapScreen(std::make_unique<CSmdCapScreen>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

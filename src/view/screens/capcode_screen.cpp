@@ -1,7 +1,10 @@
 // The capacitor code screen: three digits picked on a keypad of three columns (two significant
 // digits and a multiplier digit, the value in picofarads), shown on the body as they are entered.
+#include "view/screens/capcode_screen.h"
+
 #include <string>
 
+#include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
@@ -21,51 +24,54 @@ bool Decodes(const CRalvikView& v) { return v.m_variant == kVarMarks3 && v.m_bod
 
 }  // namespace
 
-double CRalvikView::CapCodeKeyDigit() const {
-    const int cell = m_palette.hovered;
+double CCapCodeScreen::KeyDigit() const {
+    const int cell = m_view.m_palette.hovered;
     return cell >= 0 && cell <= 9 ? cell : -1;
 }
 
-void CRalvikView::HoverCapCodeKeypad(unsigned, int x, int y) {
-    m_palette.hovered = -1;
-    const int p = m_markPos;
+void CCapCodeScreen::Hover(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    v.m_palette.hovered = -1;
+    const int p = v.m_markPos;
     if (p < 0 || p > 2) return;
     if (x >= 11 + 72 * p && x <= 81 + 72 * p && y >= 85 && y <= 272) {
-        PaletteHit(x, y);
+        v.PaletteHit(x, y);
         Invalidate();
     }
 }
 
-void CRalvikView::PickCapCodeKey(unsigned, int, int) {
-    if (Decodes(*this)) {
-        const int p = m_markPos;
-        const int cell = m_palette.hovered;
+void CCapCodeScreen::Pick(unsigned, int, int) {
+    CRalvikView& v = m_view;
+    if (Decodes(v)) {
+        const int p = v.m_markPos;
+        const int cell = v.m_palette.hovered;
         // A second click without a move in between commits the same row for the next position;
         // the body then shows the digit that was committed there.
         auto commitCell = [&] {
-            if (p >= 0 && p <= 2) m_colour[p] = cell;
+            if (p >= 0 && p <= 2) v.m_colour[p] = cell;
         };
         auto advance = [&](int to) {
-            m_markPos = to;
-            m_palette.x = 10 + 72 * to;
-            m_palette.y = 84;
+            v.m_markPos = to;
+            v.m_palette.x = 10 + 72 * to;
+            v.m_palette.y = 84;
         };
         if (p == 2) {
             if (cell == -1) {
                 platform::Beep();
             } else {
                 commitCell();
-                m_multiplier = Codes().CapCodeMultiplier(cell);
-                CalcCapBandValue();  // (10 x first + second digit) x multiplier, then ", "
-                m_markPos = kMarkComplete;
+                v.m_multiplier = v.Codes().CapCodeMultiplier(cell);
+                // (10 x first + second digit) x multiplier, then ", "
+                v.CapacitorColourScreen().CalcBandValue();
+                v.m_markPos = kMarkComplete;
             }
         } else if (p == 1 || p == 0) {
-            const double digit = CapCodeKeyDigit();
+            const double digit = KeyDigit();
             if (digit <= -1) {
                 platform::Beep();
             } else {
                 commitCell();
-                m_slot[p].value = digit;
+                v.m_slot[p].value = digit;
                 advance(p + 1);
             }
         }
@@ -73,13 +79,14 @@ void CRalvikView::PickCapCodeKey(unsigned, int, int) {
     Invalidate();
 }
 
-void CRalvikView::DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offset, int flag) {
-    const std::string title = m_texts["DETERMINATION_NOMINAL_CAPACITOR"] + " " +
-                              (m_variant == kVarMarks3 ? m_texts["MARKING_3_X"] : std::string()) + " " +
-                              m_texts["CODE_MARKING"];
-    DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
-    const int p = m_markPos;
-    if (p == kMarkComplete) dc.TextOut(250, 480, m_texts["MP_RESULT"] + " " + m_result);
+void CCapCodeScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag) {
+    CRalvikView& v = m_view;
+    const std::string title = v.m_texts["DETERMINATION_NOMINAL_CAPACITOR"] + " " +
+                              (v.m_variant == kVarMarks3 ? v.m_texts["MARKING_3_X"] : std::string()) + " " +
+                              v.m_texts["CODE_MARKING"];
+    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
+    const int p = v.m_markPos;
+    if (p == kMarkComplete) dc.TextOut(250, 480, v.m_texts["MP_RESULT"] + " " + v.m_result);
 
     // The column of the digit being entered, grey under the keypad's white keys.
     const platform::Brush grey = platform::Brush::SolidBrush(RGB(200, 200, 200));
@@ -89,27 +96,27 @@ void CRalvikView::DrawCapCodeScreen(platform::CDC& dc, int lineHeight, int offse
         dc.Rectangle(10 + 72 * p, 50, 82 + 72 * p, 274);
         dc.SelectBrush(oldBrush);
     }
-    DrawImageAt(GrafPicture("Tabl_KondCode3.gif"), dc, 10, 50, platform::SRCAND);
+    v.DrawImageAt(v.GrafPicture("Tabl_KondCode3.gif"), dc, 10, 50, platform::SRCAND);
 
-    const platform::Font oldFont = dc.SelectFont(m_labelFont);
+    const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
     dc.SetBkMode(platform::TRANSPARENT);
-    if (m_bodyVariant == 0) {
-        DrawImageAt(m_markingPicture, dc, 10, 300, platform::SRCAND);
-        if (m_variant == kVarMarks3) {
+    if (v.m_bodyVariant == 0) {
+        v.DrawImageAt(v.m_markingPicture, dc, 10, 300, platform::SRCAND);
+        if (v.m_variant == kVarMarks3) {
             dc.SetTextColor(RGB(0, 0, 0));
             for (int i = 0; i < 3; ++i) {
-                if (m_colour[i] == -1) continue;
-                const std::string digit = Codes().CapCodeDigit(m_colour[i]);
+                if (v.m_colour[i] == -1) continue;
+                const std::string digit = v.Codes().CapCodeDigit(v.m_colour[i]);
                 if (digit != "-") dc.TextOut(kDigitX[i], kDigitY, digit);
             }
         }
     }
     dc.SelectFont(oldFont);
 
-    if (m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(*this, dc);
+    if (v.m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
     dc.SelectPen(oldPen);
-    DrawScrolledPicture(dc, lineHeight, offset, flag);
+    v.DrawScrolledPicture(dc, lineHeight, offset, flag);
 }
 
 }  // namespace ralvik

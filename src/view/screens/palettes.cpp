@@ -17,16 +17,6 @@
 #include "view/screens/resistor_screen.h"
 
 namespace ralvik {
-namespace {
-
-// An inclusive pixel range lo..hi, i.e. the open interval (lo - 1, hi + 1).
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// Left edges of the keypad boxes of mark positions 0..4 (each 71 pixels wide inclusive).
-constexpr int kKeypadBoxLeft[5] = {11, 83, 155, 227, 299};
-bool InKeypadBox(int p, int x) { return p >= 0 && p < 5 && In(x, kKeypadBoxLeft[p], kKeypadBoxLeft[p] + 70); }
-
-}  // namespace
 
 // --- hit-tests ----------------------------------------------------------------------------------
 void CRalvikView::PaletteHit(int x, int y) {
@@ -82,25 +72,6 @@ double CRalvikView::ColourDigit() const {
     // A leading black band would be a leading zero.
     if (cell == 2 && m_markPos == 0) return -1;
     return cell - 2;
-}
-
-void CRalvikView::HoverCapacitorPalette(unsigned, int x, int y) {
-    m_palette.hovered = -1;
-    if (In(x, 119, 189) && In(y, 110, 336)) {
-        PaletteHit(x, y);
-        Invalidate();
-    }
-}
-
-void CRalvikView::HoverChipCapacitorKeypad(unsigned, int x, int y) {
-    if (m_standard != kStdSmdCap) return;
-    m_palette.hovered = -1;
-    const int p = m_markPos;
-    if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
-    PaletteHit(x, y);
-    const bool four = p == 3 || m_variant == kVarMarks4;
-    m_slot[p].text = four ? SmdCapKeyChar4(m_palette.hovered) : SmdCapKeyChar3(m_palette.hovered);
-    Invalidate();
 }
 
 // --- frames -------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The SMD capacitor screen (chip capacitors, SMD standard): codes of two characters (value
 // letter, multiplier digit), three characters (voltage letter first) and four characters
 // (voltage letter, two digits, multiplier digit), picked on a keypad of one column per character.
+#include "view/screens/smdcap_screen.h"
+
 #include <string>
 
 #include "marking/capacitor_colour.h"
@@ -50,6 +52,12 @@ int CodeX(int variant, int p) {
     }
 }
 
+// The hover box of position p: the keys of its column without their edges.
+bool InHoverBox(int p, int x, int y) {
+    static constexpr int kLeft[4] = {11, 83, 155, 227};
+    return p >= 0 && p <= 3 && y >= 85 && y <= 273 && x >= kLeft[p] && x <= kLeft[p] + 70;
+}
+
 const char* VariantTitleKey(int variant) {
     switch (variant) {
     case kVarMarks2: return "ON_MARKING_2_X";
@@ -61,11 +69,12 @@ const char* VariantTitleKey(int variant) {
 
 }  // namespace
 
-double CRalvikView::SmdCapCode3Value(int cell) {
-    switch (m_markPos) {
+double CSmdCapScreen::Code3Value(int cell) {
+    CRalvikView& v = m_view;
+    switch (v.m_markPos) {
     case 0:
-        m_voltage.clear();
-        m_voltage = capcode::Smd3VoltageText(cell);
+        v.m_voltage.clear();
+        v.m_voltage = capcode::Smd3VoltageText(cell);
         return -1;
     case 1: return capcode::Smd3LetterValue(cell);
     case 2: return capcode::SmdMultiplier(cell);
@@ -73,11 +82,12 @@ double CRalvikView::SmdCapCode3Value(int cell) {
     }
 }
 
-double CRalvikView::SmdCapCode4Value(int cell) {
-    switch (m_markPos) {
+double CSmdCapScreen::Code4Value(int cell) {
+    CRalvikView& v = m_view;
+    switch (v.m_markPos) {
     case 0:
-        m_voltage.clear();
-        m_voltage = capcode::Smd4VoltageText(cell);
+        v.m_voltage.clear();
+        v.m_voltage = capcode::Smd4VoltageText(cell);
         return -1;
     case 1: return capcode::Smd4TensValue(cell);
     case 2: return capcode::Smd4UnitsValue(cell);
@@ -86,69 +96,85 @@ double CRalvikView::SmdCapCode4Value(int cell) {
     }
 }
 
-void CRalvikView::FormatSmdCapValue() {
-    m_result = CapacitanceText(m_slot[1].value * m_multiplier);
-    if (m_variant == kVarMarks3) m_result += ", " + m_voltage;
+void CSmdCapScreen::FormatValue() {
+    CRalvikView& v = m_view;
+    v.m_result = CapacitanceText(v.m_slot[1].value * v.m_multiplier);
+    if (v.m_variant == kVarMarks3) v.m_result += ", " + v.m_voltage;
 }
 
-void CRalvikView::FormatSmdCapValue4() {
-    m_result = CapacitanceText((m_slot[1].value + m_slot[2].value) * m_multiplier) + ", " + m_voltage;
+void CSmdCapScreen::FormatValue4() {
+    CRalvikView& v = m_view;
+    v.m_result = CapacitanceText((v.m_slot[1].value + v.m_slot[2].value) * v.m_multiplier) + ", " + v.m_voltage;
 }
 
-void CRalvikView::PickSmdCapCode(unsigned, int x, int y) {
-    if (m_standard != kStdSmdCap) return;
-    const int p = m_markPos;
-    if (!HasPosition(m_variant, p) || !InKeyArea(p, x, y)) return;  // ignored, not even repainted
+void CSmdCapScreen::Pick(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    if (v.m_standard != kStdSmdCap) return;
+    const int p = v.m_markPos;
+    if (!HasPosition(v.m_variant, p) || !InKeyArea(p, x, y)) return;  // ignored, not even repainted
 
-    PaletteHit(x, y);
-    const int cell = m_palette.hovered;
-    const bool four = FourCharacters(*this);
-    m_slot[p].text = four ? SmdCapKeyChar4(cell) : SmdCapKeyChar3(cell);
-    if (m_slot[p].text == "-") {
+    v.PaletteHit(x, y);
+    const int cell = v.m_palette.hovered;
+    const bool four = FourCharacters(v);
+    v.m_slot[p].text = four ? v.SmdCapKeyChar4(cell) : v.SmdCapKeyChar3(cell);
+    if (v.m_slot[p].text == "-") {
         platform::Beep();
         Invalidate();
         return;
     }
-    const double value = four ? SmdCapCode4Value(cell) : SmdCapCode3Value(cell);
+    const double value = four ? Code4Value(cell) : Code3Value(cell);
     auto advance = [&](int to) {
-        m_markPos = to;
-        m_palette.x = 10 + 72 * to;
-        m_palette.y = 84;
+        v.m_markPos = to;
+        v.m_palette.x = 10 + 72 * to;
+        v.m_palette.y = 84;
     };
     switch (p) {
     case 0: advance(1); break;  // the voltage letter only set the voltage text
     case 1:
-        m_slot[1].value = value;
+        v.m_slot[1].value = value;
         advance(2);
         break;
     case 2:
         if (four) {
-            m_slot[2].value = value;
+            v.m_slot[2].value = value;
             advance(3);
         } else {
-            m_multiplier = value;
-            FormatSmdCapValue();
-            m_markPos = kMarkComplete;
+            v.m_multiplier = value;
+            FormatValue();
+            v.m_markPos = kMarkComplete;
         }
         break;
     case 3:
-        m_multiplier = value;
-        FormatSmdCapValue4();
-        m_markPos = kMarkComplete;
+        v.m_multiplier = value;
+        FormatValue4();
+        v.m_markPos = kMarkComplete;
         break;
     default: break;
     }
     Invalidate();
 }
 
-void CRalvikView::DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int offset, int flag) {
-    std::vector<std::string> title = {m_texts["DETERMINATION_CHIP"], m_texts["CAPACITOR"], m_texts["SMD"]};
-    if (const char* key = VariantTitleKey(m_variant)) title.push_back(m_texts[key]);
-    title.push_back(m_texts["CODE_MARKING"]);
-    DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
+void CSmdCapScreen::Hover(unsigned, int x, int y) {
+    CRalvikView& v = m_view;
+    if (v.m_standard != kStdSmdCap) return;
+    v.m_palette.hovered = -1;
+    const int p = v.m_markPos;
+    if (!InHoverBox(p, x, y)) return;
+    v.PaletteHit(x, y);
+    const bool four = p == 3 || v.m_variant == kVarMarks4;
+    v.m_slot[p].text = four ? v.SmdCapKeyChar4(v.m_palette.hovered) : v.SmdCapKeyChar3(v.m_palette.hovered);
+    Invalidate();
+}
 
-    const int p = m_markPos;
-    const bool four = FourCharacters(*this);
+void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag) {
+    CRalvikView& v = m_view;
+    std::vector<std::string> title = {v.m_texts["DETERMINATION_CHIP"], v.m_texts["CAPACITOR"], v.m_texts["SMD"]};
+    if (const char* key = VariantTitleKey(v.m_variant)) title.push_back(v.m_texts[key]);
+    title.push_back(v.m_texts["CODE_MARKING"]);
+    v.DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
+
+    const int p = v.m_markPos;
+    const bool four = FourCharacters(v);
     // The header of the character being entered; the tens and units of the four-character code
     // share one header.
     CRect header;
@@ -161,28 +187,28 @@ void CRalvikView::DrawChipCapacitorScreen(platform::CDC& dc, int lineHeight, int
     }
     if (!header.IsRectEmpty()) dc.FillRect(header, platform::Brush::SolidBrush(RGB(200, 200, 200)));
 
-    DrawImageAt(m_tablePicture, dc, 10, 50, platform::SRCAND);
-    DrawImageAt(m_markingPicture, dc, 10, 340, platform::SRCAND);
+    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
 
     // The code on the body, white in the large font; "-" for a character not yet entered.
-    const platform::Font oldFont = dc.SelectFont(m_labelFont);
+    const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
     dc.SetTextColor(RGB(255, 255, 255));
     dc.SetBkMode(platform::TRANSPARENT);
     for (int i = 0; i < 4; ++i) {
-        const int x = CodeX(m_variant, i);
-        if (x > 0 && !m_slot[i].text.empty()) dc.TextOut(x, 353, m_slot[i].text);
+        const int x = CodeX(v.m_variant, i);
+        if (x > 0 && !v.m_slot[i].text.empty()) dc.TextOut(x, 353, v.m_slot[i].text);
     }
     dc.SelectFont(oldFont);
     dc.SetTextColor(RGB(0, 0, 0));
 
-    if (m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(*this, dc);
+    if (v.m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
 
-    DrawLabelBox(dc, lineHeight, offset, flag);
-    DrawImageAt(m_appearancePicture, dc, m_grid.x, m_grid.y, platform::SRCAND);
-    if (m_bodyVariant != -1 && p < kMarkComplete) DrawVariantFrame(dc);
+    v.DrawLabelBox(dc, lineHeight, offset, flag);
+    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    if (v.m_bodyVariant != -1 && p < kMarkComplete) v.DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
-    if (p == kMarkComplete) DrawResultLine(*this, dc, m_result);
+    if (p == kMarkComplete) DrawResultLine(v, dc, v.m_result);
 }
 
 }  // namespace ralvik

@@ -10,6 +10,8 @@
 #include "platform/recording_dc.h"
 #include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 
 using namespace ralvik;
@@ -47,9 +49,9 @@ TEST_F(Entry, BandPaletteBoxIsOpen) {
     }
     // The capacitor palette has the same box.
     v.OnCapacitors();
-    v.HoverCapacitorPalette(0, 118, 200);
+    v.CapacitorColourScreen().Hover(0, 118, 200);
     EXPECT_EQ(v.m_palette.hovered, -1);
-    v.HoverCapacitorPalette(0, 119, 110);
+    v.CapacitorColourScreen().Hover(0, 119, 110);
     EXPECT_EQ(v.m_palette.hovered, 0);
 }
 
@@ -109,25 +111,25 @@ TEST_F(Entry, SmdCapacitorKeypadPreviewsTheSymbol) {
     v.OnChipComponents();
     v.OnChipCapacitors();  // standard 6, two characters, position 1, origin (82, 84)
     ASSERT_EQ(v.m_markPos, 1);
-    v.HoverChipCapacitorKeypad(0, 100, 84 + 19 * 7 + 3);  // row 7: "N"
+    v.SmdCapScreen().Hover(0, 100, 84 + 19 * 7 + 3);  // row 7: "N"
     EXPECT_EQ(v.m_slot[1].text, "N");
-    v.HoverChipCapacitorKeypad(0, 100, 84 + 19 * 1 + 3);  // row 1 has no value letter
+    v.SmdCapScreen().Hover(0, 100, 84 + 19 * 1 + 3);  // row 1 has no value letter
     EXPECT_EQ(v.m_slot[1].text, "-");
 
     v.OnMarks4();  // four characters: position 1 is the tens digit
     v.m_markPos = 1;
     v.m_palette.x = 82;
-    v.HoverChipCapacitorKeypad(0, 100, 84 + 19 * 4 + 3);
+    v.SmdCapScreen().Hover(0, 100, 84 + 19 * 4 + 3);
     EXPECT_EQ(v.m_slot[1].text, "4");
     v.m_markPos = 0;
     v.m_palette.x = 10;
-    v.HoverChipCapacitorKeypad(0, 30, 84 + 3);
+    v.SmdCapScreen().Hover(0, 30, 84 + 3);
     EXPECT_EQ(v.m_slot[0].text, "e");  // a small Latin e
     EXPECT_EQ(static_cast<unsigned char>(v.m_slot[0].text[0]), 0x65);
     // Other standards do nothing.
     v.m_standard = kStdPhilips;
     v.m_slot[0].text = "-";
-    v.HoverChipCapacitorKeypad(0, 30, 84 + 3);
+    v.SmdCapScreen().Hover(0, 30, 84 + 3);
     EXPECT_EQ(v.m_slot[0].text, "-");
 }
 

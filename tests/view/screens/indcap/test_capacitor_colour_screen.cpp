@@ -1,6 +1,7 @@
 // Capacitor colour marking: the band, E12-pair and combination schemes on every body variant,
 // entered by moving over the palette and clicking.
 #include "indcap_fixture.h"
+#include "view/screens/capacitor_colour_screen.h"
 
 namespace ralvik::test {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(ColourScreenTest, CapacitorClickAtCompleteOnlyRepaints) {
     OpenCapacitors(view, 3);
     ClickColours({Yellow, Violet, Orange});
     const int before = host.invalidations;
-    view.PickCapacitorColour(0, 0, 0);
+    view.CapacitorColourScreen().Pick(0, 0, 0);
     EXPECT_EQ(host.invalidations, before + 1);
     EXPECT_EQ(notifier.beeps, 0);
     EXPECT_EQ(Paint().TextAt(250, 480), std::string("Результат: 47 нФ, "));
