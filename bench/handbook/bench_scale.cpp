@@ -5,7 +5,8 @@
 // staged ones. Each figure runs beside its reference in the same program, and the ratios are
 // printed at the end:
 //   keystroke, category change  - a plain prefix scan over a std::vector<std::string> of the names
-//   start, start-page mouse move - the same with the staged (shipped) databases
+//   start, start-page mouse move - the same with the staged (shipped) databases; the start both
+//                                 created whole and as the program starts (to the first paint)
 //   loading                     - a raw read of the same twelve files
 //   merge of 10,000 / 100,000 records into a 100,000-record Tranz.dan - a write of the merged
 //                                 file's bytes through the same atomic save
@@ -244,6 +245,25 @@ void BM_Start(benchmark::State& state) {
     }
 }
 
+// The start as the program makes it (first paint first): from the window's creation to its
+// first paint; the databases' loading that follows is not timed, but waited for before the next.
+void BM_StartFirstPaint(benchmark::State& state) {
+    const std::string& folder = ProgramFolder(static_cast<int>(state.range(0)));
+    PrepareUserStore();
+    for (auto _ : state) {
+        platform::SetCurrentDirectory(folder);
+        platform::SetProgramFolder(folder);
+        auto w = std::make_unique<MainWindow>(MainWindow::Creation::FirstPaintFirst);
+        w->show();
+        w->view()->repaint();
+        state.PauseTiming();
+        while (!w->IsCreationComplete()) QApplication::processEvents();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 void BM_StartPageMouseMove(benchmark::State& state) {
     auto w = StartProgram(ProgramFolder(static_cast<int>(state.range(0))));
     ViewWidget* view = w->view();
@@ -446,7 +466,8 @@ public:
             ratio("BM_CategoryChange/logic" + s, "BM_PrefixScan/all" + s, "");
             ratio("BM_CategoryChange/with_list" + s, "BM_PrefixScan/all" + s, "");
             ratio("BM_StartPageMouseMove" + s, "BM_StartPageMouseMove/0", "goal ~1 at 100000");
-            ratio("BM_Start" + s, "BM_Start/0", "goal <= 1.5 at 100000");
+            ratio("BM_Start" + s, "BM_Start/0", "created whole");
+            ratio("BM_StartFirstPaint" + s, "BM_StartFirstPaint/0", "goal <= 1.5 at 100000");
             ratio("BM_LoadAllBases" + s, "BM_RawRead" + s, "goal <= 10 at 100000");
             ratio("BM_Merge" + s, "BM_MergeWrite" + s, "into 100000 records");
         }
@@ -498,6 +519,8 @@ BENCHMARK_CAPTURE(BM_CategoryChange, logic, false)->Apply(UndoneSteps)->Unit(ben
 BENCHMARK_CAPTURE(BM_CategoryChange, with_list, true)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartPageMouseMove)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Start)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+// The untimed loading after each start would otherwise run for minutes at 1,000,000 records.
+BENCHMARK(BM_StartFirstPaint)->Arg(0)->Apply(Sizes)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAllBases)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeWrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
