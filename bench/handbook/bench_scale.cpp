@@ -5,8 +5,11 @@
 // staged ones. Each figure runs beside its reference in the same program, and the ratios are
 // printed at the end:
 //   keystroke, category change  - a plain prefix scan over a std::vector<std::string> of the names
-//   start, start-page mouse move - the same with the staged (shipped) databases
+//   start, start-page mouse move - the same with the staged (shipped) databases; the start both
+//                                 created whole and as the program starts (to the first paint)
 //   loading                     - a raw read of the same twelve files
+//   merge of 10,000 / 100,000 records into a 100,000-record Tranz.dan - a write of the merged
+//                                 file's bytes through the same atomic save
 // Per-record times (ns/record) show whether a figure grows linearly with the records.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,7 @@
 #include "app/mainfrm.h"
 #include "app/qt/mainwindow.h"
 #include "handbook/danfile.h"
+#include "handbook/merge.h"
 #include "handbook/recordstore.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -71,8 +75,8 @@ std::string TransistorName(std::mt19937& random) {
 
 // Tranz.dan written straight from the layout (common slots 0-5, then the kind's block), filled
 // as the shipped records are: the columns the pages show, short numbers and codes, some empty.
-void WriteTranz(const std::string& path, int records) {
-    std::mt19937 random(20261229);
+void WriteTranz(const std::string& path, int records, unsigned seed = 20261229) {
+    std::mt19937 random(seed);
     platform::ArchiveWriter out;
     out.WriteString("RVK47");
     out.WriteString("SPECIFIC_DAN_TRANZ");
@@ -241,6 +245,25 @@ void BM_Start(benchmark::State& state) {
     }
 }
 
+// The start as the program makes it (first paint first): from the window's creation to its
+// first paint; the databases' loading that follows is not timed, but waited for before the next.
+void BM_StartFirstPaint(benchmark::State& state) {
+    const std::string& folder = ProgramFolder(static_cast<int>(state.range(0)));
+    PrepareUserStore();
+    for (auto _ : state) {
+        platform::SetCurrentDirectory(folder);
+        platform::SetProgramFolder(folder);
+        auto w = std::make_unique<MainWindow>(MainWindow::Creation::FirstPaintFirst);
+        w->show();
+        w->view()->repaint();
+        state.PauseTiming();
+        while (!w->IsCreationComplete()) QApplication::processEvents();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 void BM_StartPageMouseMove(benchmark::State& state) {
     auto w = StartProgram(ProgramFolder(static_cast<int>(state.range(0))));
     ViewWidget* view = w->view();
@@ -324,6 +347,87 @@ void BM_CategoryChange(benchmark::State& state, bool withList) {
     if (h.bar().category() != 3) state.SkipWithError("the category did not change");
 }
 
+// --- the merge ---------------------------------------------------------------------------------
+
+// An own installation with a 100,000-record Tranz.dan and another one whose Tranz.dan holds
+// `incoming` records of another seed (names partly the same, as two collections share them).
+// The own picture folders are the staged ones; the other installation has none, so the merge
+// looks each picture up and copies nothing.
+struct MergeFolders {
+    fs::path root;
+    platform::Bytes ownBytes;
+    fs::path ownFile, chosen;
+};
+
+constexpr int kMergeOwnRecords = 100000;
+
+const MergeFolders& MergeSetup(int incoming) {
+    static std::map<int, MergeFolders> made;
+    auto& m = made[incoming];
+    if (!m.root.empty()) return m;
+    m.root = fs::temp_directory_path() / ("ralvik_bench_merge_" + std::to_string(::getpid()) + "_" + std::to_string(incoming));
+    fs::remove_all(m.root);
+    fs::create_directories(m.root / "own" / "Base");
+    for (const char* sub : {"Korpus", "Pin", "Time", "Func"}) {
+        fs::create_directory_symlink(fs::path(kStage) / sub, m.root / "own" / sub);
+        fs::create_directories(m.root / "old" / sub);
+    }
+    fs::create_directories(m.root / "old" / "Base");
+    m.ownFile = m.root / "own" / "Base" / "Tranz.dan";
+    m.chosen = m.root / "old" / "Base" / "Tranz.dan";
+    WriteTranz(m.ownFile.string(), kMergeOwnRecords);
+    WriteTranz(m.chosen.string(), incoming, 7);
+    m.ownBytes = *platform::ReadFileBytes(m.ownFile.string());
+    Generated().push_back(m.root);
+    return m;
+}
+
+void BM_Merge(benchmark::State& state) {
+    const MergeFolders& m = MergeSetup(static_cast<int>(state.range(0)));
+    std::size_t added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();  // the own database as the program holds it before the merge
+        platform::SaveFileAtomic(m.ownFile.string(), m.ownBytes);
+        CRecordStore store;
+        LoadDanFile(m.ownFile.string(), store.Tranz());
+        int count = store.Tranz().count;
+        CDatabaseMerge merge(store);
+        merge.viewCount = [&](DanKind) -> int& { return count; };
+        merge.SetProgramFolder((m.root / "own").string());
+        merge.SetChoice("SPECIFIC_DAN_TRANZ", m.chosen.string(), m.chosen.filename().string());
+        merge.SourceFolderFromPath();
+        merge.SetPictureFolders();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(merge.MergeChosen());
+        added = merge.entries().size();
+        state.PauseTiming();  // freeing is not merging
+        store.FreeAll();
+        merge.ClearMergeLists();
+        state.ResumeTiming();
+    }
+    state.counters["added"] = static_cast<double>(added);
+}
+
+// The reference: the bytes the merge wrote, written again through the atomic save.
+void BM_MergeWrite(benchmark::State& state) {
+    const MergeFolders& m = MergeSetup(static_cast<int>(state.range(0)));
+    CRecordStore store;
+    LoadDanFile(m.ownFile.string(), store.Tranz());
+    int count = store.Tranz().count;
+    CDatabaseMerge merge(store);
+    merge.viewCount = [&](DanKind) -> int& { return count; };
+    merge.SetProgramFolder((m.root / "own").string());
+    merge.SetChoice("SPECIFIC_DAN_TRANZ", m.chosen.string(), m.chosen.filename().string());
+    merge.SourceFolderFromPath();
+    merge.SetPictureFolders();
+    platform::SaveFileAtomic(m.ownFile.string(), m.ownBytes);
+    merge.MergeChosen();
+    const platform::Bytes merged = *platform::ReadFileBytes(m.ownFile.string());
+    const std::string target = (m.root / "own" / "Base" / "Written.dan").string();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::SaveFileAtomic(target, merged));
+    state.counters["bytes"] = static_cast<double>(merged.size());
+}
+
 // --- ratios --------------------------------------------------------------------------------------
 
 // Collects the time per iteration of every run (the median when repeated) and prints each figure
@@ -362,8 +466,10 @@ public:
             ratio("BM_CategoryChange/logic" + s, "BM_PrefixScan/all" + s, "");
             ratio("BM_CategoryChange/with_list" + s, "BM_PrefixScan/all" + s, "");
             ratio("BM_StartPageMouseMove" + s, "BM_StartPageMouseMove/0", "goal ~1 at 100000");
-            ratio("BM_Start" + s, "BM_Start/0", "goal <= 1.5 at 100000");
+            ratio("BM_Start" + s, "BM_Start/0", "created whole");
+            ratio("BM_StartFirstPaint" + s, "BM_StartFirstPaint/0", "goal <= 1.5 at 100000");
             ratio("BM_LoadAllBases" + s, "BM_RawRead" + s, "goal <= 10 at 100000");
+            ratio("BM_Merge" + s, "BM_MergeWrite" + s, "into 100000 records");
         }
         std::printf("\nPer record (ns/record), by size:\n");
         const char* figures[] = {"BM_Keystroke/K_logic", "BM_Keystroke/K_with_list", "BM_CategoryChange/with_list",
@@ -413,8 +519,12 @@ BENCHMARK_CAPTURE(BM_CategoryChange, logic, false)->Apply(UndoneSteps)->Unit(ben
 BENCHMARK_CAPTURE(BM_CategoryChange, with_list, true)->Apply(UndoneSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartPageMouseMove)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Start)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+// The untimed loading after each start would otherwise run for minutes at 1,000,000 records.
+BENCHMARK(BM_StartFirstPaint)->Arg(0)->Apply(Sizes)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAllBases)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeWrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Merge)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

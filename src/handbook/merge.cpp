@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -118,6 +120,34 @@ std::unique_ptr<R> CopyAll(const R& r) {
     CopySlots(r, *out, 0, R::kSlotCount - 1);
     return out;
 }
+
+// The names of a database's first records in a hash set. Holds(name, n) answers as a walk over
+// records 0..n-1 that stops at the first one missing would: the set takes the records up to n
+// as n (or the database) grows; a smaller n than before builds it afresh. The names are views of the records' own
+// texts, which never move while the record lives.
+template <class Record>
+class MergeNameIndex {
+public:
+    explicit MergeNameIndex(const DanDatabase<Record>& db) : m_db(db) {}
+    bool Holds(const std::string& name, int n) {
+        if (n < m_covered) {
+            m_names.clear();
+            m_covered = 0;
+        }
+        while (m_covered < n) {
+            const Record* r = m_db.At(m_covered);
+            if (!r) break;  // the walk stops here; a record added later is taken next time
+            m_names.insert(std::string_view(r->Name()));
+            ++m_covered;
+        }
+        return m_names.count(std::string_view(name)) != 0;
+    }
+
+private:
+    const DanDatabase<Record>& m_db;
+    std::unordered_set<std::string_view> m_names;
+    int m_covered = 0;
+};
 
 MergeEntry Entry(const std::string& name, const std::string& package, const std::string& function = {},
                  const std::string& delay = {}) {
@@ -463,9 +493,14 @@ void CDatabaseMerge::MergeBase() {
     }
     DanDatabase<Record>& own = Own<Record>();
     const std::string ownPath = platform::JoinPath(platform::JoinPath(m_programFolder, "Base"), InfoOf(kind).fileName);
+    // The names IsRecordInBase would walk, looked up in one set: the first viewCount records,
+    // grown as each added record raises that count.
+    MergeNameIndex<Record> held(own);
+    bool added = false;
     for (const auto& record : list) {
-        if (IsRecordInBase<Record>(record->Name())) continue;
+        if (held.Holds(record->Name(), viewCount ? CountOf(kind) : own.count)) continue;
         m_addedFlag = 1;
+        added = true;
         m_entries.push_back(MergeEntryOf(*record));
         auto copy = CopyForMerge(*record);
         for (const MergePicture& picture : MergePicturesOf(*record)) CopyPicture(picture);
@@ -474,16 +509,18 @@ void CDatabaseMerge::MergeBase() {
         if (own.version.empty()) own.version = m_sourceHeader.version;
         AddToStore(std::move(copy));
         if (viewCount) ++CountOf(kind);
-        std::string error;
-        const bool saved = SaveDanFile(ownPath, own, &error);
-        if (onSave) onSave(kind, saved);
-        // One notice per merge, and per file only once a run until a save of it succeeds.
-        const bool newFailure = platform::IsNewSaveFailure(ownPath, saved);
-        if (newFailure && !m_saveReported) {
-            m_saveReported = true;
-            platform::MessageBox(platform::FailedSaveNotice("FILE_SAVE_FAILED", ownPath, error, "MERGE_UNTIL_EXIT"),
-                                 kNoticeCaption, platform::MB_ICONWARNING);
-        }
+    }
+    if (!added) return;
+    // The file is written once, with every added record: the same bytes as a write after each.
+    std::string error;
+    const bool saved = SaveDanFile(ownPath, own, &error);
+    if (onSave) onSave(kind, saved);
+    // One notice per merge, and per file only once a run until a save of it succeeds.
+    const bool newFailure = platform::IsNewSaveFailure(ownPath, saved);
+    if (newFailure && !m_saveReported) {
+        m_saveReported = true;
+        platform::MessageBox(platform::FailedSaveNotice("FILE_SAVE_FAILED", ownPath, error, "MERGE_UNTIL_EXIT"),
+                             kNoticeCaption, platform::MB_ICONWARNING);
     }
 }
 

@@ -4,8 +4,10 @@
 // added elements, one temporary list per database and the header of the chosen file) and merges
 // one chosen .dan file into its database of the record store. A record is new when the database
 // holds no record of the same name (exact, case-sensitive); each new one is copied slot block by
-// slot block, its pictures are copied into the own picture folders (never replacing one), it is
-// appended to the store and the own database file is written anew.
+// slot block, its pictures are copied into the own picture folders (never replacing one) and it
+// is appended to the store; once every record of the file is through, the own database file is
+// written anew (once, when anything was added). The names are looked up in a hash set built once
+// per merge, so a merge takes time in proportion to the records of both files.
 //
 // Limits: the chosen file is read whole and bounded (a damaged file adds nothing and is reported
 // once); a picture name read from the file that is not a plain file name is never copied; only
@@ -96,7 +98,8 @@ public:
     // The view's count of each database (IsRecordInBase looks at that many records, and each
     // added record raises it). Without one the store's count is used.
     std::function<int&(DanKind)> viewCount;
-    // Called after every write of an own database file (tests count the writes).
+    // Called after every write of an own database file, one per merge that added records (tests
+    // count the writes).
     std::function<void(DanKind, bool ok)> onSave;
 
     // Steps of the command after the choice dialog: the choice, the folders and the merge of the

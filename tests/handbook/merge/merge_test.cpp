@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "full_disk.h"
 #include "handbook/merge.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -207,7 +208,7 @@ TEST_F(MergeFolders, AddsNewRecordsSkipsDuplicatesAndCopiesPictures) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"КТ361Б", "кт361б", "2N3904"}));
     EXPECT_EQ(store.GetTranzCount(), 4);
     EXPECT_EQ(counts[static_cast<int>(DanKind::Tranz)], 4);
-    EXPECT_EQ(saves, 3);  // once per added record
+    EXPECT_EQ(saves, 1);  // once, with all three added records
     EXPECT_EQ(store.GetTranzRecord(1)->Slot(7), "100");
     // An own picture is never replaced; a new one is copied; a name leaving its folder is not.
     EXPECT_EQ(Text(root / "own" / "Korpus" / "KT-13.gif"), "GIF89a-own-kt13");
@@ -372,12 +373,112 @@ TEST_F(MergeFolders, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
     // The own "file" is a folder: every write fails, and nothing there is touched.
     fs::create_directories(root / "own" / "Base" / "Var.dan" / "keep");
     EXPECT_EQ(Merge("SPECIFIC_DAN_VAR", root / "old" / "Base" / "Var.dan"), 1);
-    EXPECT_EQ(failedSaves, 2);
+    EXPECT_EQ(failedSaves, 1);  // one write for the whole merge
     EXPECT_EQ(store.GetVarCount(), 2);  // the records stay in memory
     EXPECT_TRUE(fs::exists(root / "own" / "Base" / "Var.dan" / "keep"));
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(notes.messages[0].icon, platform::MB_ICONWARNING);
     EXPECT_NE(notes.messages[0].text.find("Var.dan"), std::string::npos);
+}
+
+// A large merge against the rule it has always had, applied record by record: a record is added
+// when none of the first viewCount records (raised by each one added) carries its exact name. The
+// own file written once at the end holds the same bytes as the file that rule writes last.
+struct BulkCase {
+    const char* what;
+    int own;        // records in the own file
+    int incoming;   // records of the chosen file
+    int viewShort;  // the view's count is this much below the store's
+};
+
+class MergeBulk : public MergeFolders, public ::testing::WithParamInterface<BulkCase> {};
+
+// Names in two letter cases: the own file's (salt 1) are 2000 different ones, so that every
+// record of it counts; the chosen file's (salt 2) are among 2500, repeating within the file and
+// with the own file.
+std::string BulkName(int i, int salt) {
+    const int n = (i * 7919 + salt) % (salt == 1 ? 2000 : 2500);
+    return (n % 3 == 0 ? "кт" : "КТ") + std::to_string(n / 3) + (n % 2 ? "А" : "");
+}
+
+TEST_P(MergeBulk, SameFileAsARecordByRecordMerge) {
+    const BulkCase c = GetParam();
+    auto make = [](int count, int salt) {
+        std::vector<std::unique_ptr<TransistorRecord>> v;
+        for (int i = 0; i < count; ++i)
+            v.push_back(Rec<TransistorRecord>({{0, ""}, {1, i % 2 ? "BT" : "PT"}, {3, "KT-13"}, {7, "100"}, {43, "25"}}));
+        for (int i = 0; i < count; ++i) (*v[static_cast<std::size_t>(i)])[0] = BulkName(i, salt);
+        return v;
+    };
+    Put(root / "own" / "Base" / "Tranz.dan", Dan("RVK47", make(c.own, 1)));
+    Put(root / "old" / "Base" / "Tranz.dan", Dan("RVK47", make(c.incoming, 2)));
+
+    // The reference: the linear walk of IsRecordInBase, one record at a time, on a store of its own.
+    CRecordStore refStore;
+    CDatabaseMerge ref{refStore};
+    std::array<int, kDanKindCount> refCounts{};
+    ref.viewCount = [&](DanKind k) -> int& { return refCounts[static_cast<std::size_t>(k)]; };
+    LoadDanFile((root / "own" / "Base" / "Tranz.dan").string(), refStore.Tranz());
+    refCounts[0] = refStore.Tranz().count - c.viewShort;
+    TranzBase incoming;
+    ASSERT_EQ(LoadDanFile((root / "old" / "Base" / "Tranz.dan").string(), incoming), DanReadResult::Ok);
+    std::vector<std::string> refNames;
+    for (const auto& r : incoming.records) {
+        if (ref.IsRecordInBase<TransistorRecord>(r->Name())) continue;
+        refNames.push_back(r->Name());
+        refStore.AddTranzRecord(CopyForMerge(*r));
+        ++refCounts[0];
+    }
+    ASSERT_FALSE(refNames.empty()) << c.what;
+
+    LoadOwn(store.Tranz());
+    counts[0] -= c.viewShort;
+    EXPECT_EQ(Merge("SPECIFIC_DAN_TRANZ", root / "old" / "Base" / "Tranz.dan"), 1) << c.what;
+    EXPECT_EQ(Names(), refNames) << c.what;
+    EXPECT_EQ(counts[0], refCounts[0]) << c.what;
+    EXPECT_EQ(saves, 1) << c.what;
+    const auto written = platform::ReadFileBytes((root / "own" / "Base" / "Tranz.dan").string());
+    ASSERT_TRUE(written) << c.what;
+    EXPECT_TRUE(*written == WriteDanBytes(refStore.Tranz())) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeBulk,
+                         ::testing::Values(BulkCase{"into an empty database", 0, 3000, 0},
+                                           BulkCase{"into a held database", 2000, 3000, 0},
+                                           BulkCase{"view behind the store", 2000, 3000, 1000},
+                                           BulkCase{"few incoming", 2000, 20, 0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A write that fails part way (the disk fills while the new file is written) keeps the old file
+// byte for byte, is reported once, and keeps the merged records in memory.
+TEST_F(MergeFolders, WriteFailingPartWayKeepsTheOldFileWhole) {
+    std::vector<std::unique_ptr<DiodeRecord>> own, old;
+    for (int i = 0; i < 200; ++i) own.push_back(Rec<DiodeRecord>({{0, ""}, {2, "OB"}, {6, "0.1"}}));
+    for (int i = 0; i < 200; ++i) (*own[static_cast<std::size_t>(i)])[0] = "КД" + std::to_string(i);
+    for (int i = 0; i < 400; ++i) old.push_back(Rec<DiodeRecord>({{0, ""}, {2, "OB"}, {6, "0.3"}}));
+    for (int i = 0; i < 400; ++i) (*old[static_cast<std::size_t>(i)])[0] = "КД" + std::to_string(i);
+    const platform::Bytes before = Dan("RVK10", std::move(own));
+    Put(root / "own" / "Base" / "Diod.dan", before);
+    Put(root / "old" / "Base" / "Diod.dan", Dan("RVK10", std::move(old)));
+    LoadOwn(store.Diod());
+    int added = 0;
+    {
+        ralvik_test::FullDisk disk(before.size() + 100);  // the new file does not fit, the old did
+        ASSERT_TRUE(disk.active());
+        added = Merge("SPECIFIC_DAN_DIOD", root / "old" / "Base" / "Diod.dan");
+    }
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(merge.entries().size(), 200u);
+    EXPECT_EQ(store.GetDiodCount(), 400);
+    EXPECT_EQ(failedSaves, 1);
+    EXPECT_EQ(saves, 0);
+    const auto kept = platform::ReadFileBytes((root / "own" / "Base" / "Diod.dan").string());
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(*kept == before);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].text.find("Diod.dan"), std::string::npos);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "own" / "Base"), fs::directory_iterator{}), 1);
 }
 
 }  // namespace
