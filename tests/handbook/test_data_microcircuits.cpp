@@ -17,6 +17,7 @@
 #include "handbook/recordstore.h"
 #include "i18n/viewtexts.h"
 #include "platform/files.h"
+#include "platform/picture.h"
 
 namespace ralvik {
 namespace {
@@ -142,6 +143,24 @@ TEST_F(ShippedMicrocircuits, EveryNamedPictureExists) {
                 EXPECT_TRUE(PictureExists(n.folder, picture)) << n.folder << "/" << picture;
             }
         }
+    }
+}
+
+// The scheme page draws the pin diagram at the page's left edge; a picture wider than the view
+// (the window less the kind toolbar) would be squeezed into it and lose rows of its text.
+TEST_F(ShippedMicrocircuits, PinDiagramsFitTheViewUnsqueezed) {
+    if (!RALVIK_PICTURES_DRAWN) GTEST_SKIP() << "pictures are drawn only in the Qt build";
+    constexpr int kViewWidth = 870;  // 910 less the kind toolbar, with some room for the frame
+    for (const auto& r : store.Ms().records) {
+        const std::string& diagram = r->Slot(M::kCircuit);
+        if (diagram.empty()) continue;
+        const auto path = platform::ResolveInFolder(platform::JoinPath(stage, "Func"), diagram + ".gif");
+        if (!path) continue;  // named pictures are checked above
+        const auto bytes = platform::ReadFileBytes(*path);
+        ASSERT_TRUE(bytes) << *path;
+        const auto size = platform::PictureHeaderSize(*bytes);
+        ASSERT_TRUE(size) << *path;
+        EXPECT_LE(size->first, kViewWidth) << r->Name() << ": " << diagram;
     }
 }
 

@@ -19,6 +19,13 @@
 namespace hbpics {
 namespace {
 
+// The pin diagrams are drawn at x = 0 of the page, whose client area is the window less the
+// kind toolbar on the left (about 878 px): a wider picture would be squeezed to fit it, losing
+// rows and columns of its text. 860 px leaves room for the window frame's variations.
+constexpr int kSchemeWidth = 860;
+// Left edge of the symbols beside the package drawing.
+constexpr int kSymbolsLeft = 480;
+
 struct MsPin {
     QString signal, meaning;
 };
@@ -110,13 +117,13 @@ void TypeLines(Pen& p, double x, double y, double width, const QStringList& type
 void FunctionLine(Pen& p, const QString& function) {
     p.setFont(Sans(14));
     p.setPen(QColor(50, 50, 50));
-    const QRectF line(20, 50, 870, 28);
+    const QRectF line(20, 50, kSchemeWidth - 40, 28);
     if (QFontMetricsF(p.font()).horizontalAdvance(function) <= line.width()) {
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, function);
         return;
     }
     p.setFont(Sans(13));
-    p.drawText(QRectF(20, 46, 870, 38), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, function);
+    p.drawText(QRectF(20, 46, kSchemeWidth - 40, 38), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, function);
 }
 
 // The sign of the elements of a gate package (Soviet/IEC symbols: "&" AND, "1" OR or buffer,
@@ -334,9 +341,9 @@ QImage DualRow(const MsScheme& s) {
     const double pitch = half > 10 ? 26 : 30;
     const double top = 90, bodyW = 120, bodyX = 230 - bodyW / 2;
     const double bodyH = half * pitch + 16;
-    QImage img = White(910, static_cast<int>(top + bodyH + 24));
+    QImage img = White(kSchemeWidth, static_cast<int>(top + bodyH + 24));
     Pen p(img);
-    TypeLines(p, 20, 16, 870, s.types);
+    TypeLines(p, 20, 16, kSchemeWidth - 40, s.types);
     FunctionLine(p, s.function);
     p.Fill(QRectF(bodyX, top, bodyW, bodyH), kBody, kInk, 4, 2);
     p.setPen(QPen(kInk, 2));
@@ -359,9 +366,9 @@ QImage DualRow(const MsScheme& s) {
     }
     p.Caption(230, top + bodyH + 12, QStringLiteral("вид сверху"));
     // the symbols, right of the package
-    const QRectF area(500, top, 390, bodyH);
+    const QRectF area(kSymbolsLeft, top, kSchemeWidth - 20 - kSymbolsLeft, bodyH);
     p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
-    p.drawLine(QPointF(470, top), QPointF(470, top + bodyH));
+    p.drawLine(QPointF(kSymbolsLeft - 25, top), QPointF(kSymbolsLeft - 25, top + bodyH));
     const auto kind = GateKinds().find(s.name);
     if (kind != GateKinds().end()) DrawGates(p, area, s, *kind);
     else if (!DrawAmplifiers(p, area, s)) DrawBlock(p, area, s);
@@ -376,9 +383,9 @@ QImage SingleRow(const MsScheme& s) {
     const double pitch = n > 7 ? 28 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
     const bool staggered = n > 7;
     const double top = 110;
-    QImage img = White(910, staggered ? 500 : 420);
+    QImage img = White(kSchemeWidth, staggered ? 500 : 420);
     Pen p(img);
-    TypeLines(p, 20, 16, 870, s.types);
+    TypeLines(p, 20, 16, kSchemeWidth - 40, s.types);
     FunctionLine(p, s.function);
     p.Fill(QRectF(x0, top, width, 110), kEpoxy, kEpoxyEdge, 6, 2);
     for (int i = 0; i < n; ++i) {
@@ -403,9 +410,9 @@ QImage SingleRow(const MsScheme& s) {
     }
     if (!staggered) p.Caption(230, top + 262, QStringLiteral("вид спереди"));
     else p.Caption(240, 40 + 50, QStringLiteral("вид спереди"));
-    const QRectF area(500, top - 20, 390, 260);
+    const QRectF area(kSymbolsLeft, top - 20, kSchemeWidth - 20 - kSymbolsLeft, 260);
     p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
-    p.drawLine(QPointF(470, top - 20), QPointF(470, top + 240));
+    p.drawLine(QPointF(kSymbolsLeft - 25, top - 20), QPointF(kSymbolsLeft - 25, top + 240));
     if (!DrawAmplifiers(p, area, s)) DrawBlock(p, area, s);
     return img;
 }
