@@ -191,11 +191,11 @@ TEST_F(TransistorData, EveryPackageIsADrawnPackageRecord) {
     }
     for (const auto& k : store.Korpus().records) {
         const std::string& twin = (*k)[2];
-        if (!twin.empty()) EXPECT_TRUE(packages.count(twin)) << k->Name() << " names " << twin;
+        if (!twin.empty()) { EXPECT_TRUE(packages.count(twin)) << k->Name() << " names " << twin; }
     }
     for (const auto& r : store.Tranz().records) {
         const std::string& p = (*r)[T::kPackage];
-        if (!p.empty()) EXPECT_TRUE(packages.count(p)) << r->Name() << ": " << p;
+        if (!p.empty()) { EXPECT_TRUE(packages.count(p)) << r->Name() << ": " << p; }
     }
     // The names the other databases share with us.
     for (const char* n : {"KT-1", "KT-2", "KT-57", "TO-5", "TO-66", "TO-202", "TO-220F", "TO-264", "SOT-143", "SOT-323",
@@ -216,7 +216,7 @@ TEST_F(TransistorData, EveryProducedNameResolvesOrIsListedWithItsReason) {
         EXPECT_EQ(Find(name), nullptr) << name << " is listed as unresolved but has a record";
     }
     for (const auto& n : produced)
-        if (!Find(n)) EXPECT_TRUE(listed.count(n)) << n << " does not resolve and is not listed";
+        if (!Find(n)) { EXPECT_TRUE(listed.count(n)) << n << " does not resolve and is not listed"; }
 }
 
 // Units where the page expects them, and the classes the type description prints agree with the
@@ -227,14 +227,14 @@ TEST_F(TransistorData, UnitsAndClassesAgreeWithTheValues) {
         const T& r = *rp;
         if (r[T::kKind] != "BT") continue;
         SCOPED_TRACE(r.Name());
-        if (!r[T::kBtIcUnit].empty()) EXPECT_TRUE(r[T::kBtIcUnit] == "мА" || r[T::kBtIcUnit] == "А");
-        if (!r[T::kBtPcUnit].empty()) EXPECT_TRUE(r[T::kBtPcUnit] == "мВт" || r[T::kBtPcUnit] == "Вт");
-        if (!r[T::kBtFtUnit].empty()) EXPECT_TRUE(r[T::kBtFtUnit] == "МГц" || r[T::kBtFtUnit] == "ГГц");
-        if (const auto ic = Lead(r[T::kBtIcMax]); ic && r[T::kBtIcUnit] == "мА") EXPECT_LT(*ic, 1000) << "Ic in А";
-        if (const auto p = Lead(r[T::kBtPcMax]); p && r[T::kBtPcUnit] == "мВт") EXPECT_LT(*p, 1000) << "Pc in Вт";
+        if (!r[T::kBtIcUnit].empty()) { EXPECT_TRUE(r[T::kBtIcUnit] == "мА" || r[T::kBtIcUnit] == "А"); }
+        if (!r[T::kBtPcUnit].empty()) { EXPECT_TRUE(r[T::kBtPcUnit] == "мВт" || r[T::kBtPcUnit] == "Вт"); }
+        if (!r[T::kBtFtUnit].empty()) { EXPECT_TRUE(r[T::kBtFtUnit] == "МГц" || r[T::kBtFtUnit] == "ГГц"); }
+        if (const auto ic = Lead(r[T::kBtIcMax]); ic && r[T::kBtIcUnit] == "мА") { EXPECT_LT(*ic, 1000) << "Ic in А"; }
+        if (const auto p = Lead(r[T::kBtPcMax]); p && r[T::kBtPcUnit] == "мВт") { EXPECT_LT(*p, 1000) << "Pc in Вт"; }
         const auto pc = Scaled(r, T::kBtPcMax, T::kBtPcUnit);
-        if (pc && r[T::kPower] == "MM") EXPECT_LE(*pc, 1.0);
-        if (pc && (r[T::kPower] == "SM" || r[T::kPower] == "BM")) EXPECT_GT(*pc, 1.0);
+        if (pc && r[T::kPower] == "MM") { EXPECT_LE(*pc, 1.0); }
+        if (pc && (r[T::kPower] == "SM" || r[T::kPower] == "BM")) { EXPECT_GT(*pc, 1.0); }
         if (const auto ft = Scaled(r, T::kBtFt, T::kBtFtUnit)) {
             // At a boundary either neighbouring class is read; the handbooks differ there.
             std::set<std::string> cls;
@@ -301,13 +301,13 @@ TEST_F(TransistorData, FamiliesFollowTheirSeries) {
                 EXPECT_EQ((*r)[s], (*first)[s]) << name << " slot " << s << " differs from " << first->Name();
             if (f.rising != T::kBtIcMax) {
                 EXPECT_EQ(Scaled(*r, T::kBtIcMax, T::kBtIcUnit), Scaled(*first, T::kBtIcMax, T::kBtIcUnit)) << name;
-                if (f.prefix.rfind("BD23", 0) != 0)  // BD233 ... BD237 share the power, not the voltage rows
-                    EXPECT_EQ(Scaled(*r, T::kBtPcMax, T::kBtPcUnit), Scaled(*first, T::kBtPcMax, T::kBtPcUnit)) << name;
+                if (f.prefix.rfind("BD23", 0) != 0) {  // BD233 ... BD237 share the power, not the voltage rows
+                    EXPECT_EQ(Scaled(*r, T::kBtPcMax, T::kBtPcUnit), Scaled(*first, T::kBtPcMax, T::kBtPcUnit)) << name; }
             }
             if (f.rising < 0) continue;
             const auto v = Lead((*r)[f.rising]);
             ASSERT_TRUE(v) << name;
-            if (last) EXPECT_GT(*v, *last) << name << " does not rise over the group before it";
+            if (last) { EXPECT_GT(*v, *last) << name << " does not rise over the group before it"; }
             last = v;
         }
     }

@@ -153,8 +153,8 @@ TEST(ShippedLanguageFiles, ParameterCaptionsMatchTheValuesThePageDraws) {
 TEST(ShippedLanguageFiles, NoticesFollowTheLanguage) {
     const auto ru = platform::ProfileFile::Load(LanguageFolder() + "/Russian.lng");
     for (const auto& key : platform::NoticeKeys())
-        if (key != "ENTER_NUMBER")  // the built-in one is the framework's English text
-            EXPECT_EQ(ru.Get(platform::kNoticeSection, key), platform::BuiltInNoticeText(key)) << key;
+        if (key != "ENTER_NUMBER") {  // the built-in one is the framework's English text
+            EXPECT_EQ(ru.Get(platform::kNoticeSection, key), platform::BuiltInNoticeText(key)) << key; }
 
     platform::RecordingNotifier notifier;
     platform::LoadNoticeTexts(LanguageFolder() + "/English.lng");

@@ -105,7 +105,7 @@ TEST_F(TableDialogs, CommandsOpenTheirTables) {
 // Every column title can be read whole in the width the template fixes for its column: set
 // smaller or on more lines where it must, with a header tall enough for its lines.
 TEST_F(TableDialogs, ColumnTitlesFitTheirColumns) {
-    for (const std::string& language : {"Russian.lng", "English.lng", "Ukrainian.lng"}) {
+    for (const char* language : {"Russian.lng", "English.lng", "Ukrainian.lng"}) {
         WriteLanguageName(language);
         const std::string path = LanguageFilePath();
         std::vector<std::unique_ptr<CReferenceDialog>> dialogs;
