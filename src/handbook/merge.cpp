@@ -23,7 +23,7 @@ constexpr std::size_t kMaxDatabaseBytes = 256u << 20;
 // The skipped-files notice names at most this many files.
 constexpr std::size_t kSkippedListed = 10;
 
-// GIF87a / GIF89a block structure (the GIF89a specification, sections 17 to 27).
+// GIF87a / GIF89a block structure (the GIF89a format document, sections 17 to 27).
 class GifWalker {
 public:
     explicit GifWalker(const platform::Bytes& b) : m_b(b) {}

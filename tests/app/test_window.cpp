@@ -42,10 +42,10 @@ TEST(MainWindow, ToolbarIconsAreTheStripTilesWithTheMaskTransparent) {
     platform::SetProgramFolder(ralvik_test::DataDir());
     MainWindow w;
     int checked = 0;
-    for (const auto& spec : ToolbarSpecs()) {
-        const auto strip = platform::LoadResourceBitmap(static_cast<int>(spec.resourceId));
-        ASSERT_TRUE(strip) << spec.resourceId;
-        QToolBar* bar = w.toolbar(spec.resourceId);
+    for (const auto& entry : ToolbarSpecs()) {
+        const auto strip = platform::LoadResourceBitmap(static_cast<int>(entry.resourceId));
+        ASSERT_TRUE(strip) << entry.resourceId;
+        QToolBar* bar = w.toolbar(entry.resourceId);
         ASSERT_NE(bar, nullptr);
         int tile = 0;
         for (QAction* action : bar->actions()) {
@@ -58,9 +58,9 @@ TEST(MainWindow, ToolbarIconsAreTheStripTilesWithTheMaskTransparent) {
                     const std::uint32_t want = strip->At(tile * kToolbarImageWidth + x, y);
                     const QRgb got = icon.pixel(x, y);
                     if ((want & 0xFFFFFF) == kToolbarMaskRgb) {
-                        EXPECT_EQ(qAlpha(got), 0) << spec.resourceId << " tile " << tile << " " << x << "," << y;
+                        EXPECT_EQ(qAlpha(got), 0) << entry.resourceId << " tile " << tile << " " << x << "," << y;
                     } else {
-                        EXPECT_EQ(got, want) << spec.resourceId << " tile " << tile << " " << x << "," << y;
+                        EXPECT_EQ(got, want) << entry.resourceId << " tile " << tile << " " << x << "," << y;
                     }
                 }
             ++tile;
