@@ -45,6 +45,29 @@ struct ScriptedHost : platform::Host {
     int RunDialog(const std::string& name) override { return dialog ? dialog(name) : platform::IDCANCEL; }
 };
 
+// The cells of the screens' palettes and lists, at their middles. A palette is one column of
+// 72 x 19 cells at x 118 (the mark or dot palette from y 84, the band palette from y 109); a list
+// or keypad has columns 72 pixels wide from x 10 and rows 19 pixels high from top.
+inline platform::CPoint PaletteCell(int top, int cell) { return {154, top + 19 * cell + 9}; }
+inline platform::CPoint ListCell(int top, int column, int row) { return {10 + 72 * column + 36, top + 19 * row + 9}; }
+
+// A fixture whose tests share a frame that holds the handbook's records of the staged data
+// folder, loaded once for the suite, so the record look-up is the real one.
+template <class Base>
+class WithStagedFrame : public Base {
+protected:
+    using Base::Base;
+    static void SetUpTestSuite() {
+        frame = new CMainFrame;
+        frame->records().LoadAllBasesFrom(std::string(RALVIK_STAGE_DIR) + "/Base");
+    }
+    static void TearDownTestSuite() {
+        delete frame;
+        frame = nullptr;
+    }
+    static inline CMainFrame* frame = nullptr;
+};
+
 class ScreenTest : public ::testing::Test {
 protected:
     // family names the data folder (ralvik-<family>-<pid>-<test>); texts is the language file.
@@ -102,19 +125,15 @@ protected:
         Move(x, y);
         Press(x, y);
     }
-    // The palettes: one column of 72 x 19 cells at x 118, the mark (dot) palette from y 84, the
-    // band palette from y 109; a cell's middle.
-    static platform::CPoint PaletteCell(int top, int cell) { return {154, top + 19 * cell + 9}; }
+    void Click(platform::CPoint p) { Click(p.x, p.y); }
     static platform::CPoint CellCentre(int cell) { return PaletteCell(109, cell); }
-    void ClickColour(int cell) { Click(CellCentre(cell).x, CellCentre(cell).y); }
-    void ClickMark(int row) { Click(PaletteCell(84, row).x, PaletteCell(84, row).y); }
+    void ClickColour(int cell) { Click(CellCentre(cell)); }
+    void ClickMark(int row) { Click(PaletteCell(84, row)); }
     void HoverMark(int row) { Move(PaletteCell(84, row).x, PaletteCell(84, row).y); }
-    // A list or keypad column (72 pixels wide from x 10) and its row (19 pixels high from top),
-    // at the cell's middle.
-    static int KeyX(int column) { return 10 + 72 * column + 36; }
-    static int RowY(int top, int row) { return top + 19 * row + 9; }
-    static int KeyY(int row) { return RowY(84, row); }
-    void ClickKey(int column, int row) { Click(KeyX(column), KeyY(row)); }
+    // The keypad starts at y 84.
+    static int KeyX(int column) { return ListCell(84, column, 0).x; }
+    static int KeyY(int row) { return ListCell(84, 0, row).y; }
+    void ClickKey(int column, int row) { Click(ListCell(84, column, row)); }
 
     platform::RecordingDC Paint() {
         platform::RecordingDC dc;
@@ -235,13 +254,13 @@ protected:
                                                               {"Vid_Kond_G2_5.gif", 3}, {"Vid_Kond_G2_6.gif", 1}};
 };
 
-// Transistor and chip-diode screens. The frame holds the handbook's transistor records of the
-// staged data folder, so the record look-up is the real one. The sample pictures' sizes are those
-// the picture generator draws (a test of the pictures checks them against the files).
-class TranzScreenTest : public ScreenTest {
+// Transistor and chip-diode screens, with the staged handbook's transistor records. The sample
+// pictures' sizes are those the picture generator draws (a test of the pictures checks them
+// against the files).
+class TranzScreenTest : public WithStagedFrame<ScreenTest> {
 protected:
     TranzScreenTest()
-        : ScreenTest("tranz",
+        : WithStagedFrame("tranz",
                      "[TITLE]\nDETERMINATION_TYPE_TRANSISTOR=Определение типа транзистора\n"
                      "SERIESES_81x=по маркировке серии 81x\nSERIESES_3x=по маркировке серии 3x\n"
                      "ON_2x_POINT_COLOR_MARKING=по 2-точечной цветовой маркировке\n"
@@ -249,14 +268,6 @@ protected:
                      "DETERMINATION_TYPE_DIODE_SOD_123=Определение типа диода в корпусе SOD-123:\n"
                      "MARKING_1_O=1 метка,\nCOLOUR_MARKING=цветовая маркировка\n"
                      "[MESSAGES_PROGRAM]\nMP_RESULT=Результат:\nMP_DETERMINATION=Определение:\n") {}
-    static void SetUpTestSuite() {
-        frame = new CMainFrame;
-        frame->records().LoadAllBasesFrom(std::string(RALVIK_STAGE_DIR) + "/Base");
-    }
-    static void TearDownTestSuite() {
-        delete frame;
-        frame = nullptr;
-    }
     void PrepareView() override {
         view.SetFrame(frame);
         // What the picture loading measures at start (see the generator).
@@ -267,7 +278,7 @@ protected:
     }
 
     // The lists start at y 83, the dot palette is the mark palette.
-    void ClickList(int column, int row) { Click(KeyX(column), RowY(83, row)); }
+    void ClickList(int column, int row) { Click(ListCell(83, column, row)); }
     void ClickDot(int row) { ClickMark(row); }
     // A sample cell of the grid at (10, 40).
     void ClickSample(int cell, int columns, int w, int h) {
@@ -282,8 +293,6 @@ protected:
         }
         return i;
     }
-
-    static inline CMainFrame* frame = nullptr;
 };
 
 // Rows of the mark palette (rgb_dsv) and of the band palettes (rgb_rez) of the diode screens.
