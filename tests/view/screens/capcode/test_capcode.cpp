@@ -1,5 +1,5 @@
 // The capacitor code screen: three digits on a keypad of three columns, the value in pF.
-#include "capcode_fixture.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik::test {
 namespace {

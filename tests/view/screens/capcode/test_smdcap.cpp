@@ -1,5 +1,5 @@
 // The SMD capacitor screen: codes of two, three and four characters picked on the chip keypad.
-#include "capcode_fixture.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik::test {
 namespace {

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "app/mainfrm.h"
-#include "dsv_fixture.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik::test {
 namespace {
+
+using namespace dsv_rows;
 
 using platform::RGB;
 

@@ -1,10 +1,12 @@
 // Capacitor colour marking: the band, E12-pair and combination schemes on every body variant,
 // entered by moving over the palette and clicking.
-#include "indcap_fixture.h"
+#include "view/screens/screen_fixture.h"
 #include "view/screens/capacitor_colour_screen.h"
 
 namespace ralvik::test {
 namespace {
+
+using namespace bands;
 
 using Shape = platform::RecordedShape;
 

@@ -1,9 +1,11 @@
 // Inductor colour bands: three and four bands on every body, entered by clicking the palette.
-#include "indcap_fixture.h"
+#include "view/screens/screen_fixture.h"
 #include "view/screens/inductor_screen.h"
 
 namespace ralvik::test {
 namespace {
+
+using namespace bands;
 
 using Shape = platform::RecordedShape;
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "marking/reverse.h"
-#include "resistor_fixture.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik::test {
 namespace {

@@ -1,7 +1,7 @@
 // Code marking (GOST/62 and IEC 115-2) and chip-resistor codes, entered on their keypads.
 #include <vector>
 
-#include "resistor_fixture.h"
+#include "view/screens/screen_fixture.h"
 #include "view/screens/resistor_code_screen.h"
 
 namespace ralvik::test {

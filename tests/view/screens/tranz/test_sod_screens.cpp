@@ -1,6 +1,6 @@
 // The SOD-80 and SOD-123 chip-diode screens driven through the view: hover previews, the one
 // pick, the band, the frame and the result line.
-#include "tranz_fixture.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik::test {
 namespace {

@@ -17,6 +17,7 @@
 #include "view/screens/transistor_screen.h"
 
 #include "screen_render.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik {
 namespace {
@@ -41,25 +42,16 @@ int WhitePixels(const QImage& img, const QRect& r) {
     return n;
 }
 
-class TranzRender : public ralvik_test::ScreenRenderTest {
+class TranzRender : public test::WithStagedFrame<ralvik_test::ScreenRenderTest> {
 protected:
     void SetUp() override {
         ScreenRenderTest::SetUp();
         view.SetFrame(frame);
     }
     QImage Render(const char* name) { return ScreenRenderTest::Render(std::string("tranz_") + name); }
-    static void SetUpTestSuite() {
-        frame = new CMainFrame;
-        frame->records().LoadAllBasesFrom(std::string(RALVIK_STAGE_DIR) + "/Base");
-    }
-    static void TearDownTestSuite() {
-        delete frame;
-        frame = nullptr;
-    }
 
-    void ClickList(int column, int row) { Click(10 + 72 * column + 36, 83 + 19 * row + 9); }
-    void ClickDot(int row) { Click(154, 84 + 19 * row + 9); }
-    static inline CMainFrame* frame = nullptr;
+    void ClickList(int column, int row) { Click(test::ListCell(83, column, row).x, test::ListCell(83, column, row).y); }
+    void ClickDot(int row) { Click(test::PaletteCell(84, row).x, test::PaletteCell(84, row).y); }
 };
 
 TEST_F(TranzRender, PicturesHaveTheSizesTheScreensUse) {

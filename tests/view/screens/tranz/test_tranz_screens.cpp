@@ -3,7 +3,7 @@
 // column, the code symbol, the sample grids and the hover hatch.
 #include <memory>
 
-#include "tranz_fixture.h"
+#include "view/screens/screen_fixture.h"
 
 namespace ralvik::test {
 namespace {
