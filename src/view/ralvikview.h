@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 #include "i18n/viewtexts.h"
 #include "marking/codetables.h"
@@ -34,6 +35,8 @@ class CInductorScreen;
 class CCapacitorColourScreen;
 class CCapCodeScreen;
 class CSmdCapScreen;
+class CHandbookTablePages;
+class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -145,6 +148,27 @@ struct DatabaseBlock {
     int selected = -1;  // record shown by the handbook pages; for transistors, diodes, zeners and
                         // varicaps also the record index the identification screens set
     std::string version;
+};
+
+// A handbook page painter: the page family that draws the page and that family's member. Every
+// painter takes the canvas, a memory context compatible with the screen (for the resource bitmaps
+// it blits; may be null), the line height and two integers that the dispatcher always passes as
+// 0. A default-constructed painter names no page.
+struct HandbookPagePainter {
+    using ViewPainter = void (CRalvikView::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset,
+                                              int flag);
+    using TablePainter = void (CHandbookTablePages::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
+                                                       int offset, int flag);
+    HandbookPagePainter() = default;
+    HandbookPagePainter(std::nullptr_t) {}
+    HandbookPagePainter(ViewPainter p) : painter(p) {}
+    HandbookPagePainter(TablePainter p) : painter(p) {}
+    explicit operator bool() const { return painter.index() != 0; }
+    bool operator==(const HandbookPagePainter&) const = default;
+    // Runs the painter on the family of view that it names; nothing for no page.
+    void operator()(CRalvikView& view, platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset,
+                    int flag) const;
+    std::variant<std::monostate, ViewPainter, TablePainter> painter;
 };
 
 class CRalvikView {
@@ -281,6 +305,8 @@ public:
     CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
     CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
     CSmdCapScreen& SmdCapScreen() { return *m_smdCapScreen; }
+    // Families of handbook pages: each draws its pages of the chosen record.
+    CHandbookTablePages& HandbookTables() { return *m_handbookTables; }
 
     // ============================================================================================
     // Entry reset and life
@@ -418,6 +444,7 @@ private:
     std::unique_ptr<CCapacitorColourScreen> m_capacitorColourScreen;
     std::unique_ptr<CCapCodeScreen> m_capCodeScreen;
     std::unique_ptr<CSmdCapScreen> m_smdCapScreen;
+    std::unique_ptr<CHandbookTablePages> m_handbookTables;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -549,26 +576,12 @@ public:
     void RegisterParameterCommands(platform::CommandTarget& target);
 
     // --- handbook mode and pages
-    // Every page painter takes the canvas, a memory context compatible with the screen (for the
-    // resource bitmaps it blits; may be null), the line height and two integers that the
-    // dispatcher always passes as 0.
-    using HandbookPagePainter = void (CRalvikView::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
-                                                      int offset, int flag);
     // The painter of a category (2..16) and page (0..6); null for a page the category has none for.
     static HandbookPagePainter HandbookPainterFor(int category, int page);
     // Scratch text that the dispatcher and the painters build their lines in.
     std::string m_captionText;
     // The entry chosen in the all-elements list (category 17), -1 none.
     int m_allElementsSelection = -1;
-    void DrawTranzTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDiodTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawVarTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabilizTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDergPredTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawOptpTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawFotoAlemTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawPereklTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
     void DrawTranzPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
     void DrawDiodPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
     void DrawStabPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
