@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "view/handbook_pictures.h"
 #include "view/handbook_tables.h"
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
@@ -63,32 +64,35 @@ void HandbookPagePainter::operator()(CRalvikView& view, CDC& dc, CDC* memoryDc, 
     if (const auto* p = std::get_if<ViewPainter>(&painter)) (view.**p)(dc, memoryDc, lineHeight, offset, flag);
     if (const auto* p = std::get_if<TablePainter>(&painter))
         (view.HandbookTables().**p)(dc, memoryDc, lineHeight, offset, flag);
+    if (const auto* p = std::get_if<PicturePainter>(&painter))
+        (view.HandbookPictures().**p)(dc, memoryDc, lineHeight, offset, flag);
 }
 
 HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
     using V = CRalvikView;
     using T = CHandbookTablePages;
+    using I = CHandbookPicturePages;
     using P = HandbookPagePainter;
     if (page < kPageTable || page > kPageParameters) return {};
     // The table page (0) and the package page (1) of most categories.
     const auto tableOrPackage = [page](P table, P package) { return page == 0 ? table : page == 1 ? package : P(); };
     switch (category) {
-    case 2: return tableOrPackage(&T::DrawTranzTable, &V::DrawTranzPackage);
-    case 3: return tableOrPackage(&T::DrawDiodTable, &V::DrawDiodPackage);
-    case 4: return tableOrPackage(&T::DrawStabTable, &V::DrawStabPackage);
-    case 5: return tableOrPackage(&T::DrawVarTable, &V::DrawVarPackage);
-    case 8: return tableOrPackage(&T::DrawStabilizTable, &V::DrawStabilizPackage);
-    case 10: return &V::DrawKorpusRecord;
-    case 11: return tableOrPackage(&T::DrawDergPredTable, &V::DrawDergPredPackage);
-    case 12: return page == 2 ? P(&V::DrawOptpCircuit) : tableOrPackage(&T::DrawOptpTable, &V::DrawOptpPackage);
-    case 13: return tableOrPackage(&T::DrawFotoAlemTable, &V::DrawFotoAlemPackage);
+    case 2: return tableOrPackage(&T::DrawTranzTable, &I::DrawTranzPackage);
+    case 3: return tableOrPackage(&T::DrawDiodTable, &I::DrawDiodPackage);
+    case 4: return tableOrPackage(&T::DrawStabTable, &I::DrawStabPackage);
+    case 5: return tableOrPackage(&T::DrawVarTable, &I::DrawVarPackage);
+    case 8: return tableOrPackage(&T::DrawStabilizTable, &I::DrawStabilizPackage);
+    case 10: return &I::DrawKorpusRecord;
+    case 11: return tableOrPackage(&T::DrawDergPredTable, &I::DrawDergPredPackage);
+    case 12: return page == 2 ? P(&I::DrawOptpCircuit) : tableOrPackage(&T::DrawOptpTable, &I::DrawOptpPackage);
+    case 13: return tableOrPackage(&T::DrawFotoAlemTable, &I::DrawFotoAlemPackage);
     case 14: {
-        static const P kMs[] = {&V::DrawMsTable,  &V::DrawMsPackage, &V::DrawMsCircuit,   &V::DrawMsPower,
-                                &V::DrawMsDelay,  &V::DrawMsOutline, &V::DrawMsParameters};
+        static const P kMs[] = {&V::DrawMsTable,  &I::DrawMsPackage, &I::DrawMsCircuit,   &V::DrawMsPower,
+                                &V::DrawMsDelay,  &I::DrawMsOutline, &V::DrawMsParameters};
         return kMs[page];
     }
-    case 15: return &V::DrawPinRecord;
-    case 16: return tableOrPackage(&T::DrawPereklTable, &V::DrawPereklPackage);
+    case 15: return &I::DrawPinRecord;
+    case 16: return tableOrPackage(&T::DrawPereklTable, &I::DrawPereklPackage);
     default: return {};
     }
 }

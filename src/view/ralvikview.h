@@ -36,6 +36,7 @@ class CCapacitorColourScreen;
 class CCapCodeScreen;
 class CSmdCapScreen;
 class CHandbookTablePages;
+class CHandbookPicturePages;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -159,16 +160,19 @@ struct HandbookPagePainter {
                                               int flag);
     using TablePainter = void (CHandbookTablePages::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
                                                        int offset, int flag);
+    using PicturePainter = void (CHandbookPicturePages::*)(platform::CDC& dc, platform::CDC* memoryDc,
+                                                           int lineHeight, int offset, int flag);
     HandbookPagePainter() = default;
     HandbookPagePainter(std::nullptr_t) {}
     HandbookPagePainter(ViewPainter p) : painter(p) {}
     HandbookPagePainter(TablePainter p) : painter(p) {}
+    HandbookPagePainter(PicturePainter p) : painter(p) {}
     explicit operator bool() const { return painter.index() != 0; }
     bool operator==(const HandbookPagePainter&) const = default;
     // Runs the painter on the family of view that it names; nothing for no page.
     void operator()(CRalvikView& view, platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset,
                     int flag) const;
-    std::variant<std::monostate, ViewPainter, TablePainter> painter;
+    std::variant<std::monostate, ViewPainter, TablePainter, PicturePainter> painter;
 };
 
 class CRalvikView {
@@ -307,6 +311,7 @@ public:
     CSmdCapScreen& SmdCapScreen() { return *m_smdCapScreen; }
     // Families of handbook pages: each draws its pages of the chosen record.
     CHandbookTablePages& HandbookTables() { return *m_handbookTables; }
+    CHandbookPicturePages& HandbookPictures() { return *m_handbookPictures; }
 
     // ============================================================================================
     // Entry reset and life
@@ -445,6 +450,7 @@ private:
     std::unique_ptr<CCapCodeScreen> m_capCodeScreen;
     std::unique_ptr<CSmdCapScreen> m_smdCapScreen;
     std::unique_ptr<CHandbookTablePages> m_handbookTables;
+    std::unique_ptr<CHandbookPicturePages> m_handbookPictures;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -582,21 +588,6 @@ public:
     std::string m_captionText;
     // The entry chosen in the all-elements list (category 17), -1 none.
     int m_allElementsSelection = -1;
-    void DrawTranzPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDiodPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawVarPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabilizPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDergPredPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawOptpPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawOptpCircuit(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawFotoAlemPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsCircuit(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsOutline(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawPereklPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawKorpusRecord(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawPinRecord(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
     void DrawMsTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
     void DrawMsPower(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
     void DrawMsDelay(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
@@ -643,9 +634,6 @@ public:
     // is the program folder itself); name must be a plain file name. Keeps and returns the result.
     bool LoadHandbookPicture(const std::string& folder, const std::string& name);
     int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
-    // Steps 1 and 3 to 5 of a picture page: the not-found text for a negative index, nothing for
-    // an empty name, else the picture at (x, y) with SRCAND when it loads.
-    void DrawRecordPicture(platform::CDC& dc, int index, const std::string& name, const char* folder, int x, int y);
     const struct MicrocircuitRecord* SelectedMicrocircuit() const;
     // Band, group, name, analogue, function lines and pin count of the table and supply pages.
     void DrawMsHead(platform::CDC& dc, const struct MicrocircuitRecord& r, int lineHeight);

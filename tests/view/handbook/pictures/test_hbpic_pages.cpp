@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/recording_dc.h"
+#include "view/handbook_pictures.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {
@@ -19,7 +20,8 @@ namespace {
 
 const std::string kNotFound = "ДАННЫЕ ПО ХАРАКТЕРИСТИКАМ НЕ НАЙДЕНЫ";
 const std::string kStage = RALVIK_STAGE_DIR;
-using Painter = void (CRalvikView::*)(platform::CDC&, platform::CDC*, int, int, int);
+// A page painter of either family (picture pages, microcircuit pages).
+using Painter = HandbookPagePainter;
 
 // The index of a shipped record by name, through the store's Get<Name>Count / Get<Name>Record.
 #define RECORD_INDEX(Name, text) IndexOf([&](int i) { return Store().Get##Name##Record(i); }, Store().Get##Name##Count(), text)
@@ -50,7 +52,7 @@ protected:
     }
     platform::RecordingDC Paint(Painter painter, int h = 16) {
         platform::RecordingDC dc;
-        (view.*painter)(dc, nullptr, h, 0, 0);
+        painter(view, dc, nullptr, h, 0, 0);
         return dc;
     }
     CRecordStore& Store() { return frame->records(); }
@@ -70,15 +72,15 @@ TEST_F(HandbookPictures, EachPageDrawsTheRecordsPictureAtItsPosition) {
     };
     auto& s = Store();
     const Case cases[] = {
-        {&CRalvikView::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "KT-13.gif", 100, 50},
-        {&CRalvikView::DrawDiodPackage, kDbDiodes, RECORD_INDEX(Diod, "1N4148"), "DO-35.gif", 100, 50},
-        {&CRalvikView::DrawStabilizPackage, kDbRegulators, RECORD_INDEX(Stabiliz, "LM7805"), "TO-220.gif", 100, 50},
-        {&CRalvikView::DrawOptpPackage, kDbOptocouplers, RECORD_INDEX(Optp, "PC817"), "DIP-4.gif", 100, 50},
-        {&CRalvikView::DrawOptpCircuit, kDbOptocouplers, RECORD_INDEX(Optp, "MOC3041"), "optp_ti_zc.gif", 100, 50},
-        {&CRalvikView::DrawDergPredPackage, kDbFuseHolders, RECORD_INDEX(DergPred, "ДВП4-1"), "ДВП4-1.gif", 100, 50},
-        {&CRalvikView::DrawFotoAlemPackage, kDbPhotoElements, RECORD_INDEX(FotoAlem, "BPW34"), "BPW34.gif", 100, 50},
-        {&CRalvikView::DrawPereklPackage, kDbSwitches, RECORD_INDEX(Perekl, "CTS-206-4"), "dip_sw_4.gif", 100, 50},
-        {&CRalvikView::DrawMsPackage, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "Pentawatt.gif", 100, 50},
+        {&CHandbookPicturePages::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "KT-13.gif", 100, 50},
+        {&CHandbookPicturePages::DrawDiodPackage, kDbDiodes, RECORD_INDEX(Diod, "1N4148"), "DO-35.gif", 100, 50},
+        {&CHandbookPicturePages::DrawStabilizPackage, kDbRegulators, RECORD_INDEX(Stabiliz, "LM7805"), "TO-220.gif", 100, 50},
+        {&CHandbookPicturePages::DrawOptpPackage, kDbOptocouplers, RECORD_INDEX(Optp, "PC817"), "DIP-4.gif", 100, 50},
+        {&CHandbookPicturePages::DrawOptpCircuit, kDbOptocouplers, RECORD_INDEX(Optp, "MOC3041"), "optp_ti_zc.gif", 100, 50},
+        {&CHandbookPicturePages::DrawDergPredPackage, kDbFuseHolders, RECORD_INDEX(DergPred, "ДВП4-1"), "ДВП4-1.gif", 100, 50},
+        {&CHandbookPicturePages::DrawFotoAlemPackage, kDbPhotoElements, RECORD_INDEX(FotoAlem, "BPW34"), "BPW34.gif", 100, 50},
+        {&CHandbookPicturePages::DrawPereklPackage, kDbSwitches, RECORD_INDEX(Perekl, "CTS-206-4"), "dip_sw_4.gif", 100, 50},
+        {&CHandbookPicturePages::DrawMsPackage, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "Pentawatt.gif", 100, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -101,7 +103,7 @@ TEST_F(HandbookPictures, EachPageDrawsTheRecordsPictureAtItsPosition) {
 
 TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     view.m_databases[kDbPackages].selected = RECORD_INDEX(Korpus, "HC-49/U");
-    auto dc = Paint(&CRalvikView::DrawKorpusRecord);
+    auto dc = Paint(&CHandbookPicturePages::DrawKorpusRecord);
     EXPECT_EQ(dc.TextAt(10, 30).value_or(""), "HC-49/U");
     ASSERT_EQ(dc.pictures().size(), 1u);
     EXPECT_EQ(dc.pictures()[0].name, "HC-49_U.gif");
@@ -109,7 +111,7 @@ TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     EXPECT_EQ(dc.pictures()[0].dest.top, 60);
 
     view.m_databases[kDbPackages].selected = RECORD_INDEX(Korpus, "KT-26");
-    dc = Paint(&CRalvikView::DrawKorpusRecord);
+    dc = Paint(&CHandbookPicturePages::DrawKorpusRecord);
     const auto* analogue = dc.FindText("Аналог - TO-92");
     ASSERT_NE(analogue, nullptr);
     EXPECT_EQ(analogue->x, 10);
@@ -117,7 +119,7 @@ TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     EXPECT_EQ(analogue->colour, platform::RGB(0, 0, 200));
 
     view.m_databases[kDbPinouts].selected = RECORD_INDEX(Pin, "BC547, BC557 (TO-92)");
-    dc = Paint(&CRalvikView::DrawPinRecord);
+    dc = Paint(&CHandbookPicturePages::DrawPinRecord);
     EXPECT_EQ(dc.TextAt(10, 40).value_or(""), "BC547, BC557 (TO-92)");
     EXPECT_EQ(dc.TextAt(150, 30).value_or(""), "Аналог - КТ3102, КТ3107");
     ASSERT_EQ(dc.pictures().size(), 1u);
@@ -138,14 +140,14 @@ TEST_F(HandbookPictures, UnsafeOrMissingNamesDrawNothing) {
     for (const std::string name : {"../Graf/Tabl_Ms", "../Korpus/TO-92", "/etc/passwd", "HC-49/U", "NO-SUCH", ".."}) {
         SCOPED_TRACE(name);
         view.TranzRecordIndex() = tranz(name);
-        const auto dc = Paint(&CRalvikView::DrawTranzPackage);
+        const auto dc = Paint(&CHandbookPicturePages::DrawTranzPackage);
         EXPECT_TRUE(dc.pictures().empty());
         EXPECT_TRUE(dc.texts().empty());
         EXPECT_NE(view.m_handbookLoadResult, 0);
     }
     // An empty slot opens nothing.
     view.TranzRecordIndex() = tranz("");
-    EXPECT_TRUE(Paint(&CRalvikView::DrawTranzPackage).pictures().empty());
+    EXPECT_TRUE(Paint(&CHandbookPicturePages::DrawTranzPackage).pictures().empty());
 
     auto pin = [&](const std::string& picture, const std::string& folder) {
         auto r = std::make_unique<PinoutRecord>();
@@ -154,7 +156,7 @@ TEST_F(HandbookPictures, UnsafeOrMissingNamesDrawNothing) {
         (*r)[PinoutRecord::kFolder] = folder;
         Store().AddPinRecord(std::move(r));
         view.m_databases[kDbPinouts].selected = Store().GetPinCount() - 1;
-        return Paint(&CRalvikView::DrawPinRecord).pictures().size();
+        return Paint(&CHandbookPicturePages::DrawPinRecord).pictures().size();
     };
     EXPECT_EQ(pin("TO-92", "K"), 1u);    // Korpus
     EXPECT_EQ(pin("TO-92", "P"), 0u);    // not in Pin
@@ -326,9 +328,9 @@ TEST_F(HandbookPictures, RendersOnTheCanvas) {
     };
     auto& s = Store();
     const Shot shots[] = {
-        {&CRalvikView::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "hbpic_tranz.png"},
-        {&CRalvikView::DrawKorpusRecord, kDbPackages, RECORD_INDEX(Korpus, "DIP-16"), "hbpic_korpus.png"},
-        {&CRalvikView::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547, BC557 (TO-92)"), "hbpic_pin.png"},
+        {&CHandbookPicturePages::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "hbpic_tranz.png"},
+        {&CHandbookPicturePages::DrawKorpusRecord, kDbPackages, RECORD_INDEX(Korpus, "DIP-16"), "hbpic_korpus.png"},
+        {&CHandbookPicturePages::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547, BC557 (TO-92)"), "hbpic_pin.png"},
         {&CRalvikView::DrawMsTable, kDbMicrocircuits, RECORD_INDEX(Ms, "LM386N-1"), "hbpic_ms_table.png"},
         {&CRalvikView::DrawMsParameters, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "hbpic_ms_params.png"},
     };
@@ -338,7 +340,7 @@ TEST_F(HandbookPictures, RendersOnTheCanvas) {
         img.fill(Qt::white);
         {
             platform::QtCanvasDC dc(img);
-            (view.*shot.painter)(dc, nullptr, 16, 0, 0);
+            shot.painter(view, dc, nullptr, 16, 0, 0);
         }
         // Paint reached every text and picture of the page; keep the shot where one was asked for.
         EXPECT_NE(img.pixel(10, 120), 0u);
