@@ -1,9 +1,11 @@
 // Handbook mode: "Справочник" and the seven page commands, the paint dispatch of the handbook
-// pages, the characteristics page of an identified semiconductor, the mouse wheel over the pin
-// lists and the supply page's scroll arrows.
+// pages, the characteristics page of an identified semiconductor and the mouse wheel over the pin
+// lists. The pages themselves are drawn by their families (handbook_tables, handbook_pictures,
+// handbook_ms).
 #include <memory>
 #include <string>
 
+#include "view/handbook_ms.h"
 #include "view/handbook_pictures.h"
 #include "view/handbook_tables.h"
 #include "view/viewframe.h"
@@ -61,17 +63,17 @@ std::unique_ptr<CDC> MemoryContext(const CDC& dc) { return dc.CreateCompatibleDC
 
 void HandbookPagePainter::operator()(CRalvikView& view, CDC& dc, CDC* memoryDc, int lineHeight, int offset,
                                      int flag) const {
-    if (const auto* p = std::get_if<ViewPainter>(&painter)) (view.**p)(dc, memoryDc, lineHeight, offset, flag);
     if (const auto* p = std::get_if<TablePainter>(&painter))
         (view.HandbookTables().**p)(dc, memoryDc, lineHeight, offset, flag);
     if (const auto* p = std::get_if<PicturePainter>(&painter))
         (view.HandbookPictures().**p)(dc, memoryDc, lineHeight, offset, flag);
+    if (const auto* p = std::get_if<MsPainter>(&painter)) (view.HandbookMs().**p)(dc, memoryDc, lineHeight, offset, flag);
 }
 
 HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
-    using V = CRalvikView;
     using T = CHandbookTablePages;
     using I = CHandbookPicturePages;
+    using M = CHandbookMsPages;
     using P = HandbookPagePainter;
     if (page < kPageTable || page > kPageParameters) return {};
     // The table page (0) and the package page (1) of most categories.
@@ -87,8 +89,8 @@ HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
     case 12: return page == 2 ? P(&I::DrawOptpCircuit) : tableOrPackage(&T::DrawOptpTable, &I::DrawOptpPackage);
     case 13: return tableOrPackage(&T::DrawFotoAlemTable, &I::DrawFotoAlemPackage);
     case 14: {
-        static const P kMs[] = {&V::DrawMsTable,  &I::DrawMsPackage, &I::DrawMsCircuit,   &V::DrawMsPower,
-                                &V::DrawMsDelay,  &I::DrawMsOutline, &V::DrawMsParameters};
+        static const P kMs[] = {&M::DrawMsTable,  &I::DrawMsPackage, &I::DrawMsCircuit,   &M::DrawMsPower,
+                                &M::DrawMsDelay,  &I::DrawMsOutline, &M::DrawMsParameters};
         return kMs[page];
     }
     case 15: return &I::DrawPinRecord;
@@ -279,27 +281,6 @@ bool CRalvikView::OnMouseWheel(unsigned, int delta, platform::CPoint) {
         Invalidate();
     }
     return true;
-}
-
-namespace {
-int UpArrowBitmap(int state) {
-    static const int kIds[] = {285, 289, 290, 288};
-    return kIds[(state >= 0 && state <= 3) ? state : 0];
-}
-int DownArrowBitmap(int state) {
-    static const int kIds[] = {286, 292, 291, 287};
-    return kIds[(state >= 0 && state <= 3) ? state : 0];
-}
-}  // namespace
-
-void CRalvikView::DrawSupplyUpButton(CDC& dc, CDC*) {
-    const int state = m_frame ? m_frame->supplyList().upState : kButtonDisabled;
-    DrawBitmapAt(Bitmap(UpArrowBitmap(state)), dc, kHandbookUpArrow.x, kHandbookUpArrow.y);
-}
-
-void CRalvikView::DrawSupplyDownButton(CDC& dc, CDC*) {
-    const int state = m_frame ? m_frame->supplyList().downState : kButtonDisabled;
-    DrawBitmapAt(Bitmap(DownArrowBitmap(state)), dc, kHandbookDownArrow.x, kHandbookDownArrow.y);
 }
 
 }  // namespace ralvik

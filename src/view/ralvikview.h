@@ -37,6 +37,7 @@ class CCapCodeScreen;
 class CSmdCapScreen;
 class CHandbookTablePages;
 class CHandbookPicturePages;
+class CHandbookMsPages;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -156,23 +157,23 @@ struct DatabaseBlock {
 // it blits; may be null), the line height and two integers that the dispatcher always passes as
 // 0. A default-constructed painter names no page.
 struct HandbookPagePainter {
-    using ViewPainter = void (CRalvikView::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset,
-                                              int flag);
     using TablePainter = void (CHandbookTablePages::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
                                                        int offset, int flag);
     using PicturePainter = void (CHandbookPicturePages::*)(platform::CDC& dc, platform::CDC* memoryDc,
                                                            int lineHeight, int offset, int flag);
+    using MsPainter = void (CHandbookMsPages::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
+                                                 int offset, int flag);
     HandbookPagePainter() = default;
     HandbookPagePainter(std::nullptr_t) {}
-    HandbookPagePainter(ViewPainter p) : painter(p) {}
     HandbookPagePainter(TablePainter p) : painter(p) {}
     HandbookPagePainter(PicturePainter p) : painter(p) {}
+    HandbookPagePainter(MsPainter p) : painter(p) {}
     explicit operator bool() const { return painter.index() != 0; }
     bool operator==(const HandbookPagePainter&) const = default;
     // Runs the painter on the family of view that it names; nothing for no page.
     void operator()(CRalvikView& view, platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset,
                     int flag) const;
-    std::variant<std::monostate, ViewPainter, TablePainter, PicturePainter> painter;
+    std::variant<std::monostate, TablePainter, PicturePainter, MsPainter> painter;
 };
 
 class CRalvikView {
@@ -312,6 +313,7 @@ public:
     // Families of handbook pages: each draws its pages of the chosen record.
     CHandbookTablePages& HandbookTables() { return *m_handbookTables; }
     CHandbookPicturePages& HandbookPictures() { return *m_handbookPictures; }
+    CHandbookMsPages& HandbookMs() { return *m_handbookMs; }
 
     // ============================================================================================
     // Entry reset and life
@@ -451,6 +453,7 @@ private:
     std::unique_ptr<CSmdCapScreen> m_smdCapScreen;
     std::unique_ptr<CHandbookTablePages> m_handbookTables;
     std::unique_ptr<CHandbookPicturePages> m_handbookPictures;
+    std::unique_ptr<CHandbookMsPages> m_handbookMs;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -588,13 +591,6 @@ public:
     std::string m_captionText;
     // The entry chosen in the all-elements list (category 17), -1 none.
     int m_allElementsSelection = -1;
-    void DrawMsTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsPower(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsDelay(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsParameters(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    // The two scroll arrows of the supply page, by the frame's supply-list states.
-    void DrawSupplyUpButton(platform::CDC& dc, platform::CDC* memoryDc);
-    void DrawSupplyDownButton(platform::CDC& dc, platform::CDC* memoryDc);
     // "Справочник" (204) and the seven page commands of "Режим справочника".
     void OnHandbook();
     void OnUpdateHandbook(platform::CmdUI& ui);
@@ -629,15 +625,11 @@ public:
     // The merge state; created with the first merge (shared_ptr: the type stays incomplete here).
     std::shared_ptr<class CDatabaseMerge> m_merge;
 
-    // --- handbook picture and microcircuit pages
+    // --- the handbook picture, shared by the picture, microcircuit and print pages
     // Releases the handbook picture and loads folder/name.gif under the program folder (folder ""
     // is the program folder itself); name must be a plain file name. Keeps and returns the result.
     bool LoadHandbookPicture(const std::string& folder, const std::string& name);
     int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
-    const struct MicrocircuitRecord* SelectedMicrocircuit() const;
-    // Band, group, name, analogue, function lines and pin count of the table and supply pages.
-    void DrawMsHead(platform::CDC& dc, const struct MicrocircuitRecord& r, int lineHeight);
-    void DrawMsParameterCaptions(platform::CDC& dc, int x, int y, const std::string& section);
 
     // --- printing
     // The print override: the chosen handbook record on one page whose printable area is

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/recording_dc.h"
 #include "platform/text.h"
+#include "view/handbook_ms.h"
 #include "view/handbook_pictures.h"
 #include "view/handbook_tables.h"
 #include "view/ralvikview.h"
@@ -178,6 +179,7 @@ TEST(HandbookDispatch, PainterPerCategoryAndPage) {
     using V = CRalvikView;
     using T = CHandbookTablePages;
     using I = CHandbookPicturePages;
+    using M = CHandbookMsPages;
     const struct {
         int category, page;
         HandbookPagePainter painter;
@@ -186,8 +188,8 @@ TEST(HandbookDispatch, PainterPerCategoryAndPage) {
         {3, 0, &T::DrawDiodTable},      {4, 1, &I::DrawStabPackage},   {5, 0, &T::DrawVarTable},
         {8, 1, &I::DrawStabilizPackage}, {10, 4, &I::DrawKorpusRecord}, {11, 0, &T::DrawDergPredTable},
         {12, 2, &I::DrawOptpCircuit},   {12, 3, nullptr},              {13, 1, &I::DrawFotoAlemPackage},
-        {14, 0, &V::DrawMsTable},       {14, 3, &V::DrawMsPower},      {14, 4, &V::DrawMsDelay},
-        {14, 5, &I::DrawMsOutline},     {14, 6, &V::DrawMsParameters}, {15, 0, &I::DrawPinRecord},
+        {14, 0, &M::DrawMsTable},       {14, 3, &M::DrawMsPower},      {14, 4, &M::DrawMsDelay},
+        {14, 5, &I::DrawMsOutline},     {14, 6, &M::DrawMsParameters}, {15, 0, &I::DrawPinRecord},
         {16, 1, &I::DrawPereklPackage}, {16, 6, nullptr},              {17, 0, nullptr},
         {9, 0, nullptr},                {2, 7, nullptr},
     };

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/recording_dc.h"
+#include "view/handbook_ms.h"
 #include "view/handbook_pictures.h"
 #include "view/ralvikview.h"
 
@@ -234,7 +235,7 @@ TEST_F(HandbookPictures, MicrocircuitTablePagesPinRows) {
     ASSERT_EQ(r->PinCount(), 8);
     ASSERT_FALSE(r->functions.empty());
     frame->functionList() = ListScrollState{};
-    auto dc = Paint(&CRalvikView::DrawMsTable);
+    auto dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(10, 50).value_or(""), "LM386N-1");
     EXPECT_EQ(dc.TextAt(10, 20).value_or(""), frame->handbookNames().MsGroupName("MS_UNCH"));
     EXPECT_EQ(dc.TextAt(10, 90).value_or(""), "ФУНКЦИИ:");
@@ -258,21 +259,21 @@ TEST_F(HandbookPictures, MicrocircuitTablePagesPinRows) {
     view.m_databases[kDbMicrocircuits].selected = Store().GetMsCount() - 1;
     auto& list = frame->functionList();
     list.lastFirstRow = 3;
-    dc = Paint(&CRalvikView::DrawMsTable);
+    dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(25, 320 + 8 * 19).value_or(""), "9");
     EXPECT_FALSE(dc.TextAt(25, 320 + 9 * 19));
     list.firstRow = 3;
-    dc = Paint(&CRalvikView::DrawMsTable);
+    dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(25, 320).value_or(""), "4");
     EXPECT_EQ(dc.TextAt(73, 320 + 8 * 19).value_or(""), "P12");
     list.firstRow = 1000;  // a stale counter never reads past the list
-    dc = Paint(&CRalvikView::DrawMsTable);
+    dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(25, 320 + 8 * 19).value_or(""), "12");
 
     // Supply page with no supply pins listed: an empty table, the count of all pins stays.
     frame->handbookBar().FreeSupplyPinList();
     frame->supplyList() = ListScrollState{};
-    dc = Paint(&CRalvikView::DrawMsPower);
+    dc = Paint(&CHandbookMsPages::DrawMsPower);
     EXPECT_EQ(dc.TextAt(20, 270).value_or(""), "Количество выводов микросхемы: 12");
     EXPECT_FALSE(dc.TextAt(25, 320));
 }
@@ -283,7 +284,7 @@ TEST_F(HandbookPictures, ParametersAndDelayPages) {
     const int amp = RECORD_INDEX(Ms, "TDA2003");
     view.m_databases[kDbMicrocircuits].selected = amp;
     const auto* r = Store().GetMsRecord(amp);
-    auto dc = Paint(&CRalvikView::DrawMsParameters);
+    auto dc = Paint(&CHandbookMsPages::DrawMsParameters);
     EXPECT_EQ(dc.TextAt(610, 50).value_or(""), r->Int(18) ? "есть" : "нет");
     EXPECT_EQ(dc.TextAt(610, 50 + 4 * 19).value_or(""), r->Slot(22));
     EXPECT_EQ(dc.TextAt(15, 52).value_or(""), "Защита от короткого замыкания");
@@ -302,7 +303,7 @@ TEST_F(HandbookPictures, ParametersAndDelayPages) {
     ksc->texts[41] = "../Graf/Time";  // an unsafe diagram name: nothing loads
     Store().AddMsRecord(std::move(ksc));
     view.m_databases[kDbMicrocircuits].selected = Store().GetMsCount() - 1;
-    dc = Paint(&CRalvikView::DrawMsDelay);
+    dc = Paint(&CHandbookMsPages::DrawMsDelay);
     ASSERT_EQ(dc.pictures().size(), 1u);
     EXPECT_EQ(dc.pictures()[0].name, "Time.gif");
     EXPECT_EQ(dc.pictures()[0].dest.top, 310);
@@ -313,7 +314,7 @@ TEST_F(HandbookPictures, ParametersAndDelayPages) {
     EXPECT_EQ(dc.TextAt(280, 428).value_or(""), "40");
     EXPECT_EQ(dc.TextAt(10, 455).value_or(""), "Где X - есть перемычка; O - нет перемычки.");
     EXPECT_FALSE(dc.TextAt(10, 475));
-    dc = Paint(&CRalvikView::DrawMsParameters);
+    dc = Paint(&CHandbookMsPages::DrawMsParameters);
     EXPECT_EQ(dc.TextAt(10, 50).value_or(""), "Параметры не заданы.");
 }
 
@@ -331,8 +332,8 @@ TEST_F(HandbookPictures, RendersOnTheCanvas) {
         {&CHandbookPicturePages::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "hbpic_tranz.png"},
         {&CHandbookPicturePages::DrawKorpusRecord, kDbPackages, RECORD_INDEX(Korpus, "DIP-16"), "hbpic_korpus.png"},
         {&CHandbookPicturePages::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547, BC557 (TO-92)"), "hbpic_pin.png"},
-        {&CRalvikView::DrawMsTable, kDbMicrocircuits, RECORD_INDEX(Ms, "LM386N-1"), "hbpic_ms_table.png"},
-        {&CRalvikView::DrawMsParameters, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "hbpic_ms_params.png"},
+        {&CHandbookMsPages::DrawMsTable, kDbMicrocircuits, RECORD_INDEX(Ms, "LM386N-1"), "hbpic_ms_table.png"},
+        {&CHandbookMsPages::DrawMsParameters, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "hbpic_ms_params.png"},
     };
     for (const Shot& shot : shots) {
         view.m_databases[shot.db].selected = shot.index;
