@@ -38,6 +38,7 @@ class CSmdCapScreen;
 class CHandbookTablePages;
 class CHandbookPicturePages;
 class CHandbookMsPages;
+class CHandbookPrintPage;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -314,6 +315,7 @@ public:
     CHandbookTablePages& HandbookTables() { return *m_handbookTables; }
     CHandbookPicturePages& HandbookPictures() { return *m_handbookPictures; }
     CHandbookMsPages& HandbookMs() { return *m_handbookMs; }
+    CHandbookPrintPage& HandbookPrint() { return *m_handbookPrint; }
 
     // ============================================================================================
     // Entry reset and life
@@ -454,6 +456,7 @@ private:
     std::unique_ptr<CHandbookTablePages> m_handbookTables;
     std::unique_ptr<CHandbookPicturePages> m_handbookPictures;
     std::unique_ptr<CHandbookMsPages> m_handbookMs;
+    std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -635,10 +638,6 @@ public:
     // The print override: the chosen handbook record on one page whose printable area is
     // horzRes x vertRes device units, drawn with the context's default font and pen.
     void OnPrint(platform::CDC& dc, int horzRes, int vertRes);
-    // The page of the view category's record at index (the frame's selected element index).
-    void PrintHandbookPage(platform::CDC& dc, int horzRes, int vertRes, int index);
-    // One horizontal rule of the print table, from (x, y) to (w1 + w2, y).
-    void DrawPrintRule(platform::CDC& dc, int x, int y, int w1, int w2);
     // Print, print preview and print setup: enabled on the characteristics screen and in the handbook.
     bool IsPrintEnabled() const;
     void OnUpdateFilePrint(platform::CmdUI& ui) const;
