@@ -1,9 +1,13 @@
 // Handbook mode: "Справочник" and the seven page commands, the paint dispatch of the handbook
-// pages, the characteristics page of an identified semiconductor, the mouse wheel over the pin
-// lists and the supply page's scroll arrows.
+// pages, the characteristics page of an identified semiconductor and the mouse wheel over the pin
+// lists. The pages themselves are drawn by their families (handbook_tables, handbook_pictures,
+// handbook_ms).
 #include <memory>
 #include <string>
 
+#include "view/handbook_ms.h"
+#include "view/handbook_pictures.h"
+#include "view/handbook_tables.h"
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 
@@ -57,29 +61,41 @@ std::unique_ptr<CDC> MemoryContext(const CDC& dc) { return dc.CreateCompatibleDC
 
 }  // namespace
 
-CRalvikView::HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
-    using V = CRalvikView;
-    if (page < kPageTable || page > kPageParameters) return nullptr;
+void HandbookPagePainter::operator()(CRalvikView& view, CDC& dc, CDC* memoryDc, int lineHeight, int offset,
+                                     int flag) const {
+    if (const auto* p = std::get_if<TablePainter>(&painter))
+        (view.HandbookTables().**p)(dc, memoryDc, lineHeight, offset, flag);
+    if (const auto* p = std::get_if<PicturePainter>(&painter))
+        (view.HandbookPictures().**p)(dc, memoryDc, lineHeight, offset, flag);
+    if (const auto* p = std::get_if<MsPainter>(&painter)) (view.HandbookMs().**p)(dc, memoryDc, lineHeight, offset, flag);
+}
+
+HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
+    using T = CHandbookTablePages;
+    using I = CHandbookPicturePages;
+    using M = CHandbookMsPages;
+    using P = HandbookPagePainter;
+    if (page < kPageTable || page > kPageParameters) return {};
+    // The table page (0) and the package page (1) of most categories.
+    const auto tableOrPackage = [page](P table, P package) { return page == 0 ? table : page == 1 ? package : P(); };
     switch (category) {
-    case 2: return page == 0 ? &V::DrawTranzTable : page == 1 ? &V::DrawTranzPackage : nullptr;
-    case 3: return page == 0 ? &V::DrawDiodTable : page == 1 ? &V::DrawDiodPackage : nullptr;
-    case 4: return page == 0 ? &V::DrawStabTable : page == 1 ? &V::DrawStabPackage : nullptr;
-    case 5: return page == 0 ? &V::DrawVarTable : page == 1 ? &V::DrawVarPackage : nullptr;
-    case 8: return page == 0 ? &V::DrawStabilizTable : page == 1 ? &V::DrawStabilizPackage : nullptr;
-    case 10: return &V::DrawKorpusRecord;
-    case 11: return page == 0 ? &V::DrawDergPredTable : page == 1 ? &V::DrawDergPredPackage : nullptr;
-    case 12:
-        return page == 0 ? &V::DrawOptpTable : page == 1 ? &V::DrawOptpPackage : page == 2 ? &V::DrawOptpCircuit : nullptr;
-    case 13: return page == 0 ? &V::DrawFotoAlemTable : page == 1 ? &V::DrawFotoAlemPackage : nullptr;
+    case 2: return tableOrPackage(&T::DrawTranzTable, &I::DrawTranzPackage);
+    case 3: return tableOrPackage(&T::DrawDiodTable, &I::DrawDiodPackage);
+    case 4: return tableOrPackage(&T::DrawStabTable, &I::DrawStabPackage);
+    case 5: return tableOrPackage(&T::DrawVarTable, &I::DrawVarPackage);
+    case 8: return tableOrPackage(&T::DrawStabilizTable, &I::DrawStabilizPackage);
+    case 10: return &I::DrawKorpusRecord;
+    case 11: return tableOrPackage(&T::DrawDergPredTable, &I::DrawDergPredPackage);
+    case 12: return page == 2 ? P(&I::DrawOptpCircuit) : tableOrPackage(&T::DrawOptpTable, &I::DrawOptpPackage);
+    case 13: return tableOrPackage(&T::DrawFotoAlemTable, &I::DrawFotoAlemPackage);
     case 14: {
-        static const HandbookPagePainter kMs[] = {&V::DrawMsTable, &V::DrawMsPackage, &V::DrawMsCircuit,
-                                                  &V::DrawMsPower, &V::DrawMsDelay,   &V::DrawMsOutline,
-                                                  &V::DrawMsParameters};
+        static const P kMs[] = {&M::DrawMsTable,  &I::DrawMsPackage, &I::DrawMsCircuit,   &M::DrawMsPower,
+                                &M::DrawMsDelay,  &I::DrawMsOutline, &M::DrawMsParameters};
         return kMs[page];
     }
-    case 15: return &V::DrawPinRecord;
-    case 16: return page == 0 ? &V::DrawPereklTable : page == 1 ? &V::DrawPereklPackage : nullptr;
-    default: return nullptr;
+    case 15: return &I::DrawPinRecord;
+    case 16: return tableOrPackage(&T::DrawPereklTable, &I::DrawPereklPackage);
+    default: return {};
     }
 }
 
@@ -184,7 +200,7 @@ void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
         m_databases[static_cast<std::size_t>(db)].selected = selected;
     }
     if (const HandbookPagePainter painter = HandbookPainterFor(category, m_handbookPage))
-        (this->*painter)(dc, memory.get(), lineHeight, 0, 0);
+        painter(*this, dc, memory.get(), lineHeight, 0, 0);
 }
 
 namespace {
@@ -193,7 +209,7 @@ namespace {
 void DrawFoundPage(CRalvikView& v, CDC& dc, CDC* memory, int lineHeight, int category) {
     if (const auto painter = CRalvikView::HandbookPainterFor(category, v.m_handbookPage);
         painter && v.m_handbookPage <= kPagePackage)
-        (v.*painter)(dc, memory, lineHeight, 0, 0);
+        painter(v, dc, memory, lineHeight, 0, 0);
 }
 }  // namespace
 
@@ -265,27 +281,6 @@ bool CRalvikView::OnMouseWheel(unsigned, int delta, platform::CPoint) {
         Invalidate();
     }
     return true;
-}
-
-namespace {
-int UpArrowBitmap(int state) {
-    static const int kIds[] = {285, 289, 290, 288};
-    return kIds[(state >= 0 && state <= 3) ? state : 0];
-}
-int DownArrowBitmap(int state) {
-    static const int kIds[] = {286, 292, 291, 287};
-    return kIds[(state >= 0 && state <= 3) ? state : 0];
-}
-}  // namespace
-
-void CRalvikView::DrawSupplyUpButton(CDC& dc, CDC*) {
-    const int state = m_frame ? m_frame->supplyList().upState : kButtonDisabled;
-    DrawBitmapAt(Bitmap(UpArrowBitmap(state)), dc, kHandbookUpArrow.x, kHandbookUpArrow.y);
-}
-
-void CRalvikView::DrawSupplyDownButton(CDC& dc, CDC*) {
-    const int state = m_frame ? m_frame->supplyList().downState : kButtonDisabled;
-    DrawBitmapAt(Bitmap(DownArrowBitmap(state)), dc, kHandbookDownArrow.x, kHandbookDownArrow.y);
 }
 
 }  // namespace ralvik

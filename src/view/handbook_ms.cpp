@@ -8,7 +8,7 @@
 
 #include "i18n/langfile.h"
 #include "view/viewframe.h"
-#include "view/ralvikview.h"
+#include "view/handbook_ms.h"
 
 namespace ralvik {
 
@@ -35,14 +35,14 @@ void PageRows(const ListScrollState& s, int rowsPerPage, int n, int& first, int&
 
 }  // namespace
 
-const MicrocircuitRecord* CRalvikView::SelectedMicrocircuit() const {
-    const int index = m_databases[kDbMicrocircuits].selected;
-    return (m_frame && index >= 0) ? m_frame->records().GetMsRecord(index) : nullptr;
+const MicrocircuitRecord* CHandbookMsPages::SelectedMicrocircuit() const {
+    const int index = m_view.m_databases[kDbMicrocircuits].selected;
+    return (m_view.m_frame && index >= 0) ? m_view.m_frame->records().GetMsRecord(index) : nullptr;
 }
 
-void CRalvikView::DrawMsHead(CDC& dc, const MicrocircuitRecord& r, int lineHeight) {
+void CHandbookMsPages::DrawMsHead(CDC& dc, const MicrocircuitRecord& r, int lineHeight) {
     dc.FillSolidRect(platform::CRect(0, 20, 910, 40), RGB(200, 200, 200));
-    const std::string group = m_frame->handbookNames().MsGroupName(r.Slot(MicrocircuitRecord::kGroup));
+    const std::string group = m_view.m_frame->handbookNames().MsGroupName(r.Slot(MicrocircuitRecord::kGroup));
     if (!group.empty()) dc.TextOut(10, 20, group);
     dc.TextOut(10, 50, r.Slot(MicrocircuitRecord::kName));
     if (!r.Slot(MicrocircuitRecord::kAnalogue).empty()) {
@@ -62,22 +62,22 @@ void CRalvikView::DrawMsHead(CDC& dc, const MicrocircuitRecord& r, int lineHeigh
     dc.TextOut(20, 270, "Количество выводов микросхемы: " + std::to_string(r.PinCount()));
 }
 
-void CRalvikView::DrawMsTable(CDC& dc, CDC*, int lineHeight, int, int) {
+void CHandbookMsPages::DrawMsTable(CDC& dc, CDC*, int lineHeight, int, int) {
     Prepare(dc);
     const MicrocircuitRecord* r = SelectedMicrocircuit();
     if (!r) {
         dc.TextOut(10, 70, kNotFound);
         return;
     }
-    DrawImageAt(GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
-    ListScrollState& s = m_frame->functionList();
+    m_view.DrawImageAt(m_view.GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
+    ListScrollState& s = m_view.m_frame->functionList();
     if (s.lastFirstRow > 0) {
-        if (s.firstRow >= 0) DrawPageDownButton(dc);
-        if (s.firstRow > 0) DrawPageUpButton(dc);
+        if (s.firstRow >= 0) m_view.DrawPageDownButton(dc);
+        if (s.firstRow > 0) m_view.DrawPageUpButton(dc);
     }
     DrawMsHead(dc, *r, lineHeight);
     int first = 0, last = 0;
-    PageRows(s, m_frame->handbookBar().functionRowsPerPage(), r->PinCount(), first, last);
+    PageRows(s, m_view.m_frame->handbookBar().functionRowsPerPage(), r->PinCount(), first, last);
     int y = 320;
     for (int i = first; i < last; ++i) {
         const auto& pin = r->pins[static_cast<std::size_t>(i)];
@@ -88,23 +88,23 @@ void CRalvikView::DrawMsTable(CDC& dc, CDC*, int lineHeight, int, int) {
     }
 }
 
-void CRalvikView::DrawMsPower(CDC& dc, CDC* memoryDc, int lineHeight, int, int) {
+void CHandbookMsPages::DrawMsPower(CDC& dc, CDC* memoryDc, int lineHeight, int, int) {
     Prepare(dc);
     const MicrocircuitRecord* r = SelectedMicrocircuit();
     if (!r) {
         dc.TextOut(10, 70, kNotFound);
         return;
     }
-    DrawImageAt(GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
-    ListScrollState& s = m_frame->supplyList();
+    m_view.DrawImageAt(m_view.GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
+    ListScrollState& s = m_view.m_frame->supplyList();
     if (s.lastFirstRow > 0) {
         if (s.firstRow >= 0) DrawSupplyDownButton(dc, memoryDc);
         if (s.firstRow > 0) DrawSupplyUpButton(dc, memoryDc);
     }
     DrawMsHead(dc, *r, lineHeight);
-    const auto& supply = m_frame->handbookBar().supplyPins();
+    const auto& supply = m_view.m_frame->handbookBar().supplyPins();
     int first = 0, last = 0;
-    PageRows(s, m_frame->handbookBar().supplyRowsPerPage(), static_cast<int>(supply.size()), first, last);
+    PageRows(s, m_view.m_frame->handbookBar().supplyRowsPerPage(), static_cast<int>(supply.size()), first, last);
     int y = 320;
     for (int i = first; i < last; ++i) {
         const auto& e = supply[static_cast<std::size_t>(i)];
@@ -115,31 +115,31 @@ void CRalvikView::DrawMsPower(CDC& dc, CDC* memoryDc, int lineHeight, int, int) 
     }
 }
 
-void CRalvikView::DrawMsParameterCaptions(CDC& dc, int x, int y, const std::string& section) {
+void CHandbookMsPages::DrawMsParameterCaptions(CDC& dc, int x, int y, const std::string& section) {
     // The file name is read anew and the path rebuilt from the current directory on every paint.
     const std::string path = LanguageFilePath();
     // The whole part of the number, read up to the first character that is not part of it
     // ("3,5" gives 3); missing or non-numeric text gives 0.
     const std::string kol = ReadLangString(path, section, "kol");
     const int rows = std::max(0, static_cast<int>(std::strtol(kol.c_str(), nullptr, 10)));
-    const auto title = GrafPicture("Title_Parametrs.gif");
-    const auto row = GrafPicture("Table_Parametrs.gif");
-    DrawImageAt(title, dc, x, y, kSrcAnd);
-    int py = y + m_titleParamsHeight - 1;
+    const auto title = m_view.GrafPicture("Title_Parametrs.gif");
+    const auto row = m_view.GrafPicture("Table_Parametrs.gif");
+    m_view.DrawImageAt(title, dc, x, y, kSrcAnd);
+    int py = y + m_view.m_titleParamsHeight - 1;
     for (int k = 0; k < rows && row; ++k) {
-        DrawImageAt(row, dc, x, py, kSrcAnd);
-        py += m_tableParamsHeight - 1;
+        m_view.DrawImageAt(row, dc, x, py, kSrcAnd);
+        py += m_view.m_tableParamsHeight - 1;
     }
-    int ty = y + m_titleParamsHeight;
+    int ty = y + m_view.m_titleParamsHeight;
     for (int k = 1; k <= rows; ++k) {
         const std::string key = (k < 10 ? "P0" : "P") + std::to_string(k);
         const std::string text = ReadLangString(path, section, key);
         if (!text.empty()) dc.TextOut(x + 5, ty, text);
-        ty += m_lineHeight + 3;
+        ty += m_view.m_lineHeight + 3;
     }
 }
 
-void CRalvikView::DrawMsParameters(CDC& dc, CDC*, int lineHeight, int, int) {
+void CHandbookMsPages::DrawMsParameters(CDC& dc, CDC*, int lineHeight, int, int) {
     Prepare(dc);
     const MicrocircuitRecord* r = SelectedMicrocircuit();
     if (!r) {
@@ -174,7 +174,7 @@ void CRalvikView::DrawMsParameters(CDC& dc, CDC*, int lineHeight, int, int) {
     }
 }
 
-void CRalvikView::DrawMsDelay(CDC& dc, CDC*, int, int, int) {
+void CHandbookMsPages::DrawMsDelay(CDC& dc, CDC*, int, int, int) {
     Prepare(dc);
     const MicrocircuitRecord* r = SelectedMicrocircuit();
     if (!r) {
@@ -183,8 +183,8 @@ void CRalvikView::DrawMsDelay(CDC& dc, CDC*, int, int, int) {
     }
     const int y0 = 310;
     const std::string& diagram = r->Slot(MicrocircuitRecord::kDelayDiagram);
-    if (!diagram.empty() && LoadHandbookPicture("Time", diagram)) DrawImageClipped(m_handbookPicture, dc, 100, 50, kSrcAnd);
-    DrawImageAt(GrafPicture("Time.gif"), dc, 10, y0, kSrcAnd);
+    if (!diagram.empty() && m_view.LoadHandbookPicture("Time", diagram)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
+    m_view.DrawImageAt(m_view.GrafPicture("Time.gif"), dc, 10, y0, kSrcAnd);
     const int rowsY[4] = {y0 + 60, y0 + 80, y0 + 98, y0 + 118};
     const int markX[3] = {21, 55, 94};
     const int valueX[3] = {135, 210, 280};
@@ -198,6 +198,30 @@ void CRalvikView::DrawMsDelay(CDC& dc, CDC*, int, int, int) {
     dc.TextOut(10, y0 + 145, "Где X - есть перемычка; O - нет перемычки.");
     const std::string& added = r->Slot(MicrocircuitRecord::kAddedDelay);
     if (!added.empty()) dc.TextOut(10, y0 + 165, "При замыкании S1 время задержки увеличивается на " + added + " нс.");
+}
+
+// ================================================================================================
+// The supply page's scroll arrows
+
+namespace {
+int UpArrowBitmap(int state) {
+    static const int kIds[] = {285, 289, 290, 288};
+    return kIds[(state >= 0 && state <= 3) ? state : 0];
+}
+int DownArrowBitmap(int state) {
+    static const int kIds[] = {286, 292, 291, 287};
+    return kIds[(state >= 0 && state <= 3) ? state : 0];
+}
+}  // namespace
+
+void CHandbookMsPages::DrawSupplyUpButton(CDC& dc, CDC*) {
+    const int state = m_view.m_frame ? m_view.m_frame->supplyList().upState : kButtonDisabled;
+    m_view.DrawBitmapAt(m_view.Bitmap(UpArrowBitmap(state)), dc, CRalvikView::kHandbookUpArrow.x, CRalvikView::kHandbookUpArrow.y);
+}
+
+void CHandbookMsPages::DrawSupplyDownButton(CDC& dc, CDC*) {
+    const int state = m_view.m_frame ? m_view.m_frame->supplyList().downState : kButtonDisabled;
+    m_view.DrawBitmapAt(m_view.Bitmap(DownArrowBitmap(state)), dc, CRalvikView::kHandbookDownArrow.x, CRalvikView::kHandbookDownArrow.y);
 }
 
 }  // namespace ralvik

@@ -7,7 +7,7 @@
 
 #include "view/viewframe.h"
 #include "platform/files.h"
-#include "view/ralvikview.h"
+#include "view/handbook_pictures.h"
 
 namespace ralvik {
 
@@ -38,15 +38,15 @@ bool CRalvikView::LoadHandbookPicture(const std::string& folder, const std::stri
     return m_handbookLoadResult == 0;
 }
 
-void CRalvikView::DrawRecordPicture(CDC& dc, int index, const std::string& slot, const char* folder, int x, int y) {
+void CHandbookPicturePages::DrawRecordPicture(CDC& dc, int index, const std::string& slot, const char* folder, int x, int y) {
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
-    if (index < 0 || !m_frame) {
+    if (index < 0 || !m_view.m_frame) {
         dc.TextOut(10, 70, kNotFound);
         return;
     }
     if (slot.empty()) return;
-    if (LoadHandbookPicture(folder, slot)) DrawImageClipped(m_handbookPicture, dc, x, y, kSrcAnd);
+    if (m_view.LoadHandbookPicture(folder, slot)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
 }
 
 namespace {
@@ -60,9 +60,9 @@ std::string SlotOf(const Record* r, int slot) {
 
 // A record that the store does not hold (an index past its end) is treated as no record chosen.
 #define RALVIK_PICTURE_PAGE(Painter, Db, Getter, Slot, Folder, X, Y, Rename)                         \
-    void CRalvikView::Painter(CDC& dc, CDC*, int, int, int) {                                        \
-        int index = m_databases[Db].selected;                                                        \
-        const auto* r = (m_frame && index >= 0) ? m_frame->records().Getter(index) : nullptr;        \
+    void CHandbookPicturePages::Painter(CDC& dc, CDC*, int, int, int) {                                        \
+        int index = m_view.m_databases[Db].selected;                                                        \
+        const auto* r = (m_view.m_frame && index >= 0) ? m_view.m_frame->records().Getter(index) : nullptr;        \
         if (!r) index = -1;                                                                          \
         std::string name = SlotOf(r, Slot);                                                          \
         if (Rename) name = RenamePackage(name, false);                                               \
@@ -85,9 +85,9 @@ RALVIK_PICTURE_PAGE(DrawPereklPackage, kDbSwitches, GetPereklRecord, 5, "Korpus"
 
 #undef RALVIK_PICTURE_PAGE
 
-void CRalvikView::DrawKorpusRecord(CDC& dc, CDC*, int, int, int) {
-    int index = m_databases[kDbPackages].selected;
-    const PackageRecord* r = (m_frame && index >= 0) ? m_frame->records().GetKorpusRecord(index) : nullptr;
+void CHandbookPicturePages::DrawKorpusRecord(CDC& dc, CDC*, int, int, int) {
+    int index = m_view.m_databases[kDbPackages].selected;
+    const PackageRecord* r = (m_view.m_frame && index >= 0) ? m_view.m_frame->records().GetKorpusRecord(index) : nullptr;
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     if (!r) {
@@ -103,9 +103,9 @@ void CRalvikView::DrawKorpusRecord(CDC& dc, CDC*, int, int, int) {
     DrawRecordPicture(dc, index, RenamePackage(r->Slot(PackageRecord::kName), true), "Korpus", 10, 60);
 }
 
-void CRalvikView::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
-    int index = m_databases[kDbPinouts].selected;
-    const PinoutRecord* r = (m_frame && index >= 0) ? m_frame->records().GetPinRecord(index) : nullptr;
+void CHandbookPicturePages::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
+    int index = m_view.m_databases[kDbPinouts].selected;
+    const PinoutRecord* r = (m_view.m_frame && index >= 0) ? m_view.m_frame->records().GetPinRecord(index) : nullptr;
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     if (!r) {
@@ -113,7 +113,7 @@ void CRalvikView::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
         return;
     }
     dc.FillSolidRect(platform::CRect(0, 20, 910, 40), RGB(200, 200, 200));
-    const std::string kind = m_frame->handbookNames().PinKindName(r->Slot(PinoutRecord::kKind));
+    const std::string kind = m_view.m_frame->handbookNames().PinKindName(r->Slot(PinoutRecord::kKind));
     if (!kind.empty()) dc.TextOut(10, 20, kind);
     dc.TextOut(10, 40, r->Slot(PinoutRecord::kName));
     if (!r->Slot(PinoutRecord::kAnalogue).empty()) {
@@ -127,7 +127,7 @@ void CRalvikView::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
     // directory between commands), still as a plain file name only.
     const std::string& folder = r->Slot(PinoutRecord::kFolder);
     const char* dir = folder == "P" ? "Pin" : (folder == "K" ? "Korpus" : "");
-    if (LoadHandbookPicture(dir, picture)) DrawImageClipped(m_handbookPicture, dc, 100, 50, kSrcAnd);
+    if (m_view.LoadHandbookPicture(dir, picture)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
 }
 
 }  // namespace ralvik

@@ -325,34 +325,30 @@ int PrintTextLength(const std::string& text) {
     return n;
 }
 
-void CRalvikView::DrawPrintRule(CDC& dc, int x, int y, int w1, int w2) {
+void CHandbookPrintPage::DrawPrintRule(CDC& dc, int x, int y, int w1, int w2) {
     dc.MoveTo(x, y);
     dc.LineTo(w1 + w2, y);
 }
 
-void CRalvikView::OnPrint(CDC& dc, int horzRes, int vertRes) {
-    PrintHandbookPage(dc, horzRes, vertRes, m_frame ? m_frame->GetHandbookIndex() : -1);
-}
-
-void CRalvikView::PrintHandbookPage(CDC& dc, int horzRes, int vertRes, int index) {
+void CHandbookPrintPage::PrintHandbookPage(CDC& dc, int horzRes, int vertRes, int index) {
     const int H = dc.GetTextHeight();
     const int yTop = 10 + 2 * H;
-    const PrintTable* table = FindPrintTable(m_handbookCategory);
+    const PrintTable* table = FindPrintTable(m_view.m_handbookCategory);
 
     dc.TextOut(horzRes / 4, 10, std::string(kTitle) + (table ? table->noun : std::string()));
-    const int L = PrintTextLength(m_printFooter);
+    const int L = PrintTextLength(m_view.m_printFooter);
     dc.MoveTo(10, vertRes - 70);
     dc.LineTo(L * H / 2, vertRes - 70);
-    dc.TextOut(10, vertRes - 60, m_printFooter);
+    dc.TextOut(10, vertRes - 60, m_view.m_printFooter);
     dc.SetBkMode(platform::TRANSPARENT);
     if (!table) return;
 
-    m_databases[static_cast<std::size_t>(table->database)].selected = index;
+    m_view.m_databases[static_cast<std::size_t>(table->database)].selected = index;
     PageContent c;
     bool found = false;
-    if (m_frame && index >= 0) {
-        const CRecordStore& s = m_frame->records();
-        CRalvikView& v = *this;
+    if (m_view.m_frame && index >= 0) {
+        const CRecordStore& s = m_view.m_frame->records();
+        CRalvikView& v = m_view;
         switch (table->category) {
         case 2:
             if (const auto* r = s.GetTranzRecord(index)) {
@@ -449,11 +445,15 @@ void CRalvikView::PrintHandbookPage(CDC& dc, int horzRes, int vertRes, int index
     }
 
     if (c.picture.empty()) return;
-    if (!LoadHandbookPicture("Korpus", c.picture)) return;
-    const platform::Picture& pic = *m_handbookPicture;
+    if (!m_view.LoadHandbookPicture("Korpus", c.picture)) return;
+    const platform::Picture& pic = *m_view.m_handbookPicture;
     const int s = 5 + 4 * pic.width > horzRes ? 2 : 4;
     dc.StretchPicture(pic, platform::CRect(5, y, 5 + s * pic.width, y + s * pic.height),
                       platform::CRect(0, 0, pic.width, pic.height), platform::SRCAND);
+}
+
+void CRalvikView::OnPrint(CDC& dc, int horzRes, int vertRes) {
+    m_handbookPrint->PrintHandbookPage(dc, horzRes, vertRes, m_frame ? m_frame->GetHandbookIndex() : -1);
 }
 
 bool CRalvikView::IsPrintEnabled() const { return m_screen == kScreenCharacteristics || m_kind == kKindHandbook; }

@@ -1,9 +1,13 @@
 // Printing a handbook page: the print tables of the printable categories and the job hook that the
-// Qt layer installs. The page itself is CRalvikView::OnPrint (handbook_print.cpp).
+// Qt layer installs. The page itself is CHandbookPrintPage, which CRalvikView::OnPrint forwards to.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class CDC;
+}
 
 namespace ralvik {
 
@@ -60,5 +64,21 @@ void SetPrintJobRunner(PrintJobRunner runner);
 
 // The length of a UTF-8 text in characters (the program's texts are one byte each in code page 1251).
 int PrintTextLength(const std::string& text);
+
+// The printed handbook page: the title, the footer, the print table of the view's category with
+// the record's values, its description lines and its package picture.
+class CHandbookPrintPage {
+public:
+    explicit CHandbookPrintPage(CRalvikView& view) : m_view(view) {}
+
+    // The page of the view category's record at index (the frame's selected element index), on a
+    // page whose printable area is horzRes x vertRes device units.
+    void PrintHandbookPage(platform::CDC& dc, int horzRes, int vertRes, int index);
+    // One horizontal rule of the print table, from (x, y) to (w1 + w2, y).
+    void DrawPrintRule(platform::CDC& dc, int x, int y, int w1, int w2);
+
+private:
+    CRalvikView& m_view;
+};
 
 }  // namespace ralvik

@@ -428,105 +428,105 @@ std::string DescribeOptpType(CRalvikView& view, const OptocouplerRecord& r) {
 // ================================================================================================
 // Semiconductor and regulator pages
 
-void CRalvikView::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const TransistorRecord* r = SelectedRecord(m_frame, m_databases[kDbTransistors].selected,
+    const TransistorRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbTransistors].selected,
                                                [](const CRecordStore& s, int i) { return s.GetTranzRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(TransistorRecord::kAnalogue), 180, DescribeTranzType(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(TransistorRecord::kAnalogue), 180, DescribeTranzType(m_view, *r));
     const std::string& kind = r->Slot(TransistorRecord::kKind);
     if (kind == "BT") {
-        DrawImageAt(GrafPicture("Dan_Tranz_BT.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_BT.gif"), dc, 10, 70, platform::SRCAND);
         for (const HeadingSwap& h : kBtHeadings)
-            if (r->Slot(h.unitSlot) == h.unit) DrawBitmapAt(Bitmap(h.bitmap), dc, h.x, h.y);
+            if (r->Slot(h.unitSlot) == h.unit) m_view.DrawBitmapAt(m_view.Bitmap(h.bitmap), dc, h.x, h.y);
         WriteRow(dc, *r, 195, kBtRow1);
         WriteRow(dc, *r, 365, kBtRow2);
     } else if (kind == "PT") {
-        DrawImageAt(GrafPicture("Dan_Tranz_PT.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_PT.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 177, kPtRow1);
         WriteRow(dc, *r, 317, kPtRow2);
     } else if (kind == "OT") {
-        DrawImageAt(GrafPicture("Dan_Tranz_OT.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_OT.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 195, kOtRow1);
         WriteRow(dc, *r, 365, kOtRow2);
     } else if (kind == "DIG") {
-        DrawImageAt(GrafPicture("Dan_Tranz_Dig.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_Dig.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 150, kDigRow);
-        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N") DrawImageAt(GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
-        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P") DrawImageAt(GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N") m_view.DrawImageAt(m_view.GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P") m_view.DrawImageAt(m_view.GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
     } else if (kind == "SVCH_GAAS_P") {
-        DrawImageAt(GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 119, kSvchRow);
     }
 }
 
-void CRalvikView::DrawDiodTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawDiodTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const DiodeRecord* r = SelectedRecord(m_frame, m_databases[kDbDiodes].selected,
+    const DiodeRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbDiodes].selected,
                                           [](const CRecordStore& s, int i) { return s.GetDiodRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(DiodeRecord::kAnalogue), 100, DescribeDiodType(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(DiodeRecord::kAnalogue), 100, DescribeDiodType(m_view, *r));
     if (r->Slot(DiodeRecord::kKind) == "OB") {
-        DrawImageAt(GrafPicture("Dan_Diod.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Diod.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 180, kDiodObRow);
     } else if (r->Slot(DiodeRecord::kKind) == "IZ") {
-        DrawImageAt(GrafPicture("Dan_Diod_Iz.gif"), dc, 10, 70, platform::SRCAND);
-        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс") DrawBitmapAt(Bitmap(263), dc, 67, 245);
-        WriteText(dc, 15, 198, DescribeLedColour(*this, *r));
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Diod_Iz.gif"), dc, 10, 70, platform::SRCAND);
+        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс") m_view.DrawBitmapAt(m_view.Bitmap(263), dc, 67, 245);
+        WriteText(dc, 15, 198, DescribeLedColour(m_view, *r));
         WriteRow(dc, *r, 198, kDiodIzRow1);
         WriteRow(dc, *r, 365, kDiodIzRow2);
     }
 }
 
-void CRalvikView::DrawStabTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawStabTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const ZenerRecord* r = SelectedRecord(m_frame, m_databases[kDbZeners].selected,
+    const ZenerRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbZeners].selected,
                                           [](const CRecordStore& s, int i) { return s.GetStabRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(ZenerRecord::kAnalogue), 200, DescribeStabType(*this, *r));
-    DrawImageAt(GrafPicture("Dan_Stab.gif"), dc, 10, 70, platform::SRCAND);
+    DrawPageHead(dc, r->Name(), &r->Slot(ZenerRecord::kAnalogue), 200, DescribeStabType(m_view, *r));
+    m_view.DrawImageAt(m_view.GrafPicture("Dan_Stab.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 180, kStabRow);
 }
 
-void CRalvikView::DrawVarTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawVarTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const VaricapRecord* r = SelectedRecord(m_frame, m_databases[kDbVaricaps].selected,
+    const VaricapRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbVaricaps].selected,
                                             [](const CRecordStore& s, int i) { return s.GetVarRecord(i); });
     if (!r) return NotFound(dc);
-    m_captionText = "Варикап";
-    DrawPageHead(dc, r->Name(), nullptr, 0, m_captionText);
-    DrawImageAt(GrafPicture("Dan_Var.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.m_captionText = "Варикап";
+    DrawPageHead(dc, r->Name(), nullptr, 0, m_view.m_captionText);
+    m_view.DrawImageAt(m_view.GrafPicture("Dan_Var.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 180, kVarRow);
 }
 
-void CRalvikView::DrawStabilizTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawStabilizTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const RegulatorRecord* r = SelectedRecord(m_frame, m_databases[kDbRegulators].selected,
+    const RegulatorRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbRegulators].selected,
                                               [](const CRecordStore& s, int i) { return s.GetStabilizRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(RegulatorRecord::kAnalogue), 280, DescribeStabilizType(*this, *r));
-    DrawImageAt(GrafPicture("Dan_Stabiliz.gif"), dc, 10, 70, platform::SRCAND);
-    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА") DrawBitmapAt(Bitmap(252), dc, 190, 70);
+    DrawPageHead(dc, r->Name(), &r->Slot(RegulatorRecord::kAnalogue), 280, DescribeStabilizType(m_view, *r));
+    m_view.DrawImageAt(m_view.GrafPicture("Dan_Stabiliz.gif"), dc, 10, 70, platform::SRCAND);
+    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА") m_view.DrawBitmapAt(m_view.Bitmap(252), dc, 190, 70);
     WriteRow(dc, *r, 150, kStabilizRow);
 }
 
 // ================================================================================================
 // Switch, photo element, fuse holder and optocoupler pages
 
-void CRalvikView::DrawPereklTable(CDC& dc, CDC*, int h, int, int) {
+void CHandbookTablePages::DrawPereklTable(CDC& dc, CDC*, int h, int, int) {
     PrepareText(dc);
-    const SwitchRecord* r = SelectedRecord(m_frame, m_databases[kDbSwitches].selected,
+    const SwitchRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbSwitches].selected,
                                            [](const CRecordStore& s, int i) { return s.GetPereklRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(SwitchRecord::kAnalogue), 240, PereklKindName(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(SwitchRecord::kAnalogue), 240, PereklKindName(m_view, *r));
     if (r->Slot(SwitchRecord::kKind) == "DIP") {
-        DrawImageAt(GrafPicture("Dan_Perekl_Dip.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Perekl_Dip.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 225, kDipRow);
-        dc.TextOut(10, 280, DescribePereklContacts(*this, *r));
-        dc.TextOut(10, 280 + 2 * h, DescribePereklBody(*this, *r));
-        dc.TextOut(10, 280 + 4 * h, DescribePereklSlider(*this, *r));
+        dc.TextOut(10, 280, DescribePereklContacts(m_view, *r));
+        dc.TextOut(10, 280 + 2 * h, DescribePereklBody(m_view, *r));
+        dc.TextOut(10, 280 + 4 * h, DescribePereklSlider(m_view, *r));
     } else if (r->Slot(SwitchRecord::kKind) == "KLAV") {
-        DrawImageAt(GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 225, kKlavRow);
         dc.TextOut(10, 280, "Цвет корпуса - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 8)));
         dc.TextOut(10, 280 + 2 * h, "Цвет клавиши - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 9)));
@@ -534,18 +534,18 @@ void CRalvikView::DrawPereklTable(CDC& dc, CDC*, int h, int, int) {
     }
 }
 
-void CRalvikView::DrawFotoAlemTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawFotoAlemTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const PhotoElementRecord* r = SelectedRecord(m_frame, m_databases[kDbPhotoElements].selected,
+    const PhotoElementRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbPhotoElements].selected,
                                                  [](const CRecordStore& s, int i) { return s.GetFotoAlemRecord(i); });
     if (!r) return NotFound(dc);
     const std::string& kind = r->Slot(PhotoElementRecord::kKind);
     // Any other kind keeps the caption text as the page last built it.
-    if (kind == "F_D") m_captionText = "Фотодиод";
-    if (kind == "F_T") m_captionText = "Фототранзистор";
-    DrawPageHead(dc, r->Name(), &r->Slot(PhotoElementRecord::kAnalogue), 180, m_captionText);
+    if (kind == "F_D") m_view.m_captionText = "Фотодиод";
+    if (kind == "F_T") m_view.m_captionText = "Фототранзистор";
+    DrawPageHead(dc, r->Name(), &r->Slot(PhotoElementRecord::kAnalogue), 180, m_view.m_captionText);
     if (kind != "F_D" && kind != "F_T") return;
-    DrawImageAt(GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.DrawImageAt(m_view.GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70, platform::SRCAND);
     if (r->Slot(PhotoElementRecord::kHousing) == "B") dc.TextOut(20, 155, "Черная");
     if (r->Slot(PhotoElementRecord::kHousing) == "P") dc.TextOut(20, 155, "Прозрачная");
     if (kind == "F_D")
@@ -554,35 +554,35 @@ void CRalvikView::DrawFotoAlemTable(CDC& dc, CDC*, int, int, int) {
         WriteRow(dc, *r, 155, kFotoTranzRow);
 }
 
-void CRalvikView::DrawDergPredTable(CDC& dc, CDC*, int h, int, int) {
+void CHandbookTablePages::DrawDergPredTable(CDC& dc, CDC*, int h, int, int) {
     PrepareText(dc);
-    const FuseHolderRecord* r = SelectedRecord(m_frame, m_databases[kDbFuseHolders].selected,
+    const FuseHolderRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbFuseHolders].selected,
                                                [](const CRecordStore& s, int i) { return s.GetDergPredRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(FuseHolderRecord::kAnalogue), 180, DescribeDergPredType(*this, *r));
-    DrawImageAt(GrafPicture("Dan_DergPred.gif"), dc, 10, 70, platform::SRCAND);
+    DrawPageHead(dc, r->Name(), &r->Slot(FuseHolderRecord::kAnalogue), 180, DescribeDergPredType(m_view, *r));
+    m_view.DrawImageAt(m_view.GrafPicture("Dan_DergPred.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 130, kDergPredRow);
-    if (r->diameterFlag != 0) DrawImageAt(Bitmap(272), dc, 145, 127, platform::SRCAND);
-    dc.TextOut(10, 195, DescribeDergPredMaterial(*this, *r));
-    dc.TextOut(10, 195 + 2 * h, DescribeDergPredContact(*this, *r));
+    if (r->diameterFlag != 0) m_view.DrawImageAt(m_view.Bitmap(272), dc, 145, 127, platform::SRCAND);
+    dc.TextOut(10, 195, DescribeDergPredMaterial(m_view, *r));
+    dc.TextOut(10, 195 + 2 * h, DescribeDergPredContact(m_view, *r));
     dc.TextOut(10, 195 + 4 * h, "Дополнительно - " + (r->Slot(FuseHolderRecord::kExtra).empty() ? std::string("Значение не задано") : r->Slot(FuseHolderRecord::kExtra)));
 }
 
-void CRalvikView::DrawOptpTable(CDC& dc, CDC*, int, int, int) {
+void CHandbookTablePages::DrawOptpTable(CDC& dc, CDC*, int, int, int) {
     PrepareText(dc);
-    const OptocouplerRecord* r = SelectedRecord(m_frame, m_databases[kDbOptocouplers].selected,
+    const OptocouplerRecord* r = SelectedRecord(m_view.m_frame, m_view.m_databases[kDbOptocouplers].selected,
                                                 [](const CRecordStore& s, int i) { return s.GetOptpRecord(i); });
     if (!r) return NotFound(dc);
-    DrawPageHead(dc, r->Name(), &r->Slot(OptocouplerRecord::kAnalogue), 100, DescribeOptpType(*this, *r));
+    DrawPageHead(dc, r->Name(), &r->Slot(OptocouplerRecord::kAnalogue), 100, DescribeOptpType(m_view, *r));
     const std::string& kind = r->Slot(OptocouplerRecord::kKind);
     if (kind == "DI") {
-        DrawImageAt(GrafPicture("Dan_OPTP_DIOD.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_OPTP_DIOD.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 200, kOptpDiodRow);
     } else if (kind == "TR") {
-        DrawImageAt(GrafPicture("Dan_OPTP_TRANZ.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_OPTP_TRANZ.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 200, kOptpTranzRow);
     } else if (kind == "TI") {
-        DrawImageAt(GrafPicture("Dan_OPTP_TIR.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.DrawImageAt(m_view.GrafPicture("Dan_OPTP_TIR.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 195, kOptpTirRow);
     }
 }

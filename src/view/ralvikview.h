@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 #include "i18n/viewtexts.h"
 #include "marking/codetables.h"
@@ -34,6 +35,11 @@ class CInductorScreen;
 class CCapacitorColourScreen;
 class CCapCodeScreen;
 class CSmdCapScreen;
+class CHandbookTablePages;
+class CHandbookPicturePages;
+class CHandbookMsPages;
+class CHandbookPrintPage;
+class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
 // ViewScreen
@@ -145,6 +151,30 @@ struct DatabaseBlock {
     int selected = -1;  // record shown by the handbook pages; for transistors, diodes, zeners and
                         // varicaps also the record index the identification screens set
     std::string version;
+};
+
+// A handbook page painter: the page family that draws the page and that family's member. Every
+// painter takes the canvas, a memory context compatible with the screen (for the resource bitmaps
+// it blits; may be null), the line height and two integers that the dispatcher always passes as
+// 0. A default-constructed painter names no page.
+struct HandbookPagePainter {
+    using TablePainter = void (CHandbookTablePages::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
+                                                       int offset, int flag);
+    using PicturePainter = void (CHandbookPicturePages::*)(platform::CDC& dc, platform::CDC* memoryDc,
+                                                           int lineHeight, int offset, int flag);
+    using MsPainter = void (CHandbookMsPages::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
+                                                 int offset, int flag);
+    HandbookPagePainter() = default;
+    HandbookPagePainter(std::nullptr_t) {}
+    HandbookPagePainter(TablePainter p) : painter(p) {}
+    HandbookPagePainter(PicturePainter p) : painter(p) {}
+    HandbookPagePainter(MsPainter p) : painter(p) {}
+    explicit operator bool() const { return painter.index() != 0; }
+    bool operator==(const HandbookPagePainter&) const = default;
+    // Runs the painter on the family of view that it names; nothing for no page.
+    void operator()(CRalvikView& view, platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset,
+                    int flag) const;
+    std::variant<std::monostate, TablePainter, PicturePainter, MsPainter> painter;
 };
 
 class CRalvikView {
@@ -281,6 +311,11 @@ public:
     CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
     CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
     CSmdCapScreen& SmdCapScreen() { return *m_smdCapScreen; }
+    // Families of handbook pages: each draws its pages of the chosen record.
+    CHandbookTablePages& HandbookTables() { return *m_handbookTables; }
+    CHandbookPicturePages& HandbookPictures() { return *m_handbookPictures; }
+    CHandbookMsPages& HandbookMs() { return *m_handbookMs; }
+    CHandbookPrintPage& HandbookPrint() { return *m_handbookPrint; }
 
     // ============================================================================================
     // Entry reset and life
@@ -418,6 +453,10 @@ private:
     std::unique_ptr<CCapacitorColourScreen> m_capacitorColourScreen;
     std::unique_ptr<CCapCodeScreen> m_capCodeScreen;
     std::unique_ptr<CSmdCapScreen> m_smdCapScreen;
+    std::unique_ptr<CHandbookTablePages> m_handbookTables;
+    std::unique_ptr<CHandbookPicturePages> m_handbookPictures;
+    std::unique_ptr<CHandbookMsPages> m_handbookMs;
+    std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -549,48 +588,12 @@ public:
     void RegisterParameterCommands(platform::CommandTarget& target);
 
     // --- handbook mode and pages
-    // Every page painter takes the canvas, a memory context compatible with the screen (for the
-    // resource bitmaps it blits; may be null), the line height and two integers that the
-    // dispatcher always passes as 0.
-    using HandbookPagePainter = void (CRalvikView::*)(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight,
-                                                      int offset, int flag);
     // The painter of a category (2..16) and page (0..6); null for a page the category has none for.
     static HandbookPagePainter HandbookPainterFor(int category, int page);
     // Scratch text that the dispatcher and the painters build their lines in.
     std::string m_captionText;
     // The entry chosen in the all-elements list (category 17), -1 none.
     int m_allElementsSelection = -1;
-    void DrawTranzTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDiodTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawVarTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabilizTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDergPredTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawOptpTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawFotoAlemTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawPereklTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawTranzPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDiodPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawVarPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawStabilizPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawDergPredPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawOptpPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawOptpCircuit(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawFotoAlemPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsCircuit(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsOutline(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawPereklPackage(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawKorpusRecord(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawPinRecord(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsTable(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsPower(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsDelay(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    void DrawMsParameters(platform::CDC& dc, platform::CDC* memoryDc, int lineHeight, int offset, int flag);
-    // The two scroll arrows of the supply page, by the frame's supply-list states.
-    void DrawSupplyUpButton(platform::CDC& dc, platform::CDC* memoryDc);
-    void DrawSupplyDownButton(platform::CDC& dc, platform::CDC* memoryDc);
     // "Справочник" (204) and the seven page commands of "Режим справочника".
     void OnHandbook();
     void OnUpdateHandbook(platform::CmdUI& ui);
@@ -625,27 +628,16 @@ public:
     // The merge state; created with the first merge (shared_ptr: the type stays incomplete here).
     std::shared_ptr<class CDatabaseMerge> m_merge;
 
-    // --- handbook picture and microcircuit pages
+    // --- the handbook picture, shared by the picture, microcircuit and print pages
     // Releases the handbook picture and loads folder/name.gif under the program folder (folder ""
     // is the program folder itself); name must be a plain file name. Keeps and returns the result.
     bool LoadHandbookPicture(const std::string& folder, const std::string& name);
     int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
-    // Steps 1 and 3 to 5 of a picture page: the not-found text for a negative index, nothing for
-    // an empty name, else the picture at (x, y) with SRCAND when it loads.
-    void DrawRecordPicture(platform::CDC& dc, int index, const std::string& name, const char* folder, int x, int y);
-    const struct MicrocircuitRecord* SelectedMicrocircuit() const;
-    // Band, group, name, analogue, function lines and pin count of the table and supply pages.
-    void DrawMsHead(platform::CDC& dc, const struct MicrocircuitRecord& r, int lineHeight);
-    void DrawMsParameterCaptions(platform::CDC& dc, int x, int y, const std::string& section);
 
     // --- printing
     // The print override: the chosen handbook record on one page whose printable area is
     // horzRes x vertRes device units, drawn with the context's default font and pen.
     void OnPrint(platform::CDC& dc, int horzRes, int vertRes);
-    // The page of the view category's record at index (the frame's selected element index).
-    void PrintHandbookPage(platform::CDC& dc, int horzRes, int vertRes, int index);
-    // One horizontal rule of the print table, from (x, y) to (w1 + w2, y).
-    void DrawPrintRule(platform::CDC& dc, int x, int y, int w1, int w2);
     // Print, print preview and print setup: enabled on the characteristics screen and in the handbook.
     bool IsPrintEnabled() const;
     void OnUpdateFilePrint(platform::CmdUI& ui) const;

@@ -13,6 +13,10 @@
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/transistor_screen.h"
+#include "view/handbook_ms.h"
+#include "view/handbook_pictures.h"
+#include "view/handbook_print.h"
+#include "view/handbook_tables.h"
 
 namespace ralvik {
 
@@ -25,7 +29,11 @@ CRalvikView::CRalvikView()
       m_inductorScreen(std::make_unique<CInductorScreen>(*this)),
       m_capacitorColourScreen(std::make_unique<CCapacitorColourScreen>(*this)),
       m_capCodeScreen(std::make_unique<CCapCodeScreen>(*this)),
-      m_smdCapScreen(std::make_unique<CSmdCapScreen>(*this)) {
+      m_smdCapScreen(std::make_unique<CSmdCapScreen>(*this)),
+      m_handbookTables(std::make_unique<CHandbookTablePages>(*this)),
+      m_handbookPictures(std::make_unique<CHandbookPicturePages>(*this)),
+      m_handbookMs(std::make_unique<CHandbookMsPages>(*this)),
+      m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

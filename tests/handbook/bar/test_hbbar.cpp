@@ -7,6 +7,9 @@
 #include "platform/files.h"
 #include "platform/recording_dc.h"
 #include "platform/text.h"
+#include "view/handbook_ms.h"
+#include "view/handbook_pictures.h"
+#include "view/handbook_tables.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {
@@ -174,17 +177,20 @@ protected:
 
 TEST(HandbookDispatch, PainterPerCategoryAndPage) {
     using V = CRalvikView;
+    using T = CHandbookTablePages;
+    using I = CHandbookPicturePages;
+    using M = CHandbookMsPages;
     const struct {
         int category, page;
-        V::HandbookPagePainter painter;
+        HandbookPagePainter painter;
     } kCases[] = {
-        {2, 0, &V::DrawTranzTable},     {2, 1, &V::DrawTranzPackage},  {2, 2, nullptr},
-        {3, 0, &V::DrawDiodTable},      {4, 1, &V::DrawStabPackage},   {5, 0, &V::DrawVarTable},
-        {8, 1, &V::DrawStabilizPackage}, {10, 4, &V::DrawKorpusRecord}, {11, 0, &V::DrawDergPredTable},
-        {12, 2, &V::DrawOptpCircuit},   {12, 3, nullptr},              {13, 1, &V::DrawFotoAlemPackage},
-        {14, 0, &V::DrawMsTable},       {14, 3, &V::DrawMsPower},      {14, 4, &V::DrawMsDelay},
-        {14, 5, &V::DrawMsOutline},     {14, 6, &V::DrawMsParameters}, {15, 0, &V::DrawPinRecord},
-        {16, 1, &V::DrawPereklPackage}, {16, 6, nullptr},              {17, 0, nullptr},
+        {2, 0, &T::DrawTranzTable},     {2, 1, &I::DrawTranzPackage},  {2, 2, nullptr},
+        {3, 0, &T::DrawDiodTable},      {4, 1, &I::DrawStabPackage},   {5, 0, &T::DrawVarTable},
+        {8, 1, &I::DrawStabilizPackage}, {10, 4, &I::DrawKorpusRecord}, {11, 0, &T::DrawDergPredTable},
+        {12, 2, &I::DrawOptpCircuit},   {12, 3, nullptr},              {13, 1, &I::DrawFotoAlemPackage},
+        {14, 0, &M::DrawMsTable},       {14, 3, &M::DrawMsPower},      {14, 4, &M::DrawMsDelay},
+        {14, 5, &I::DrawMsOutline},     {14, 6, &M::DrawMsParameters}, {15, 0, &I::DrawPinRecord},
+        {16, 1, &I::DrawPereklPackage}, {16, 6, nullptr},              {17, 0, nullptr},
         {9, 0, nullptr},                {2, 7, nullptr},
     };
     for (const auto& c : kCases) EXPECT_TRUE(V::HandbookPainterFor(c.category, c.page) == c.painter) << c.category << "/" << c.page;

@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/recording_dc.h"
+#include "view/handbook_ms.h"
+#include "view/handbook_pictures.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {
@@ -19,7 +21,8 @@ namespace {
 
 const std::string kNotFound = "ДАННЫЕ ПО ХАРАКТЕРИСТИКАМ НЕ НАЙДЕНЫ";
 const std::string kStage = RALVIK_STAGE_DIR;
-using Painter = void (CRalvikView::*)(platform::CDC&, platform::CDC*, int, int, int);
+// A page painter of either family (picture pages, microcircuit pages).
+using Painter = HandbookPagePainter;
 
 // The index of a shipped record by name, through the store's Get<Name>Count / Get<Name>Record.
 #define RECORD_INDEX(Name, text) IndexOf([&](int i) { return Store().Get##Name##Record(i); }, Store().Get##Name##Count(), text)
@@ -50,7 +53,7 @@ protected:
     }
     platform::RecordingDC Paint(Painter painter, int h = 16) {
         platform::RecordingDC dc;
-        (view.*painter)(dc, nullptr, h, 0, 0);
+        painter(view, dc, nullptr, h, 0, 0);
         return dc;
     }
     CRecordStore& Store() { return frame->records(); }
@@ -70,15 +73,15 @@ TEST_F(HandbookPictures, EachPageDrawsTheRecordsPictureAtItsPosition) {
     };
     auto& s = Store();
     const Case cases[] = {
-        {&CRalvikView::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "KT-13.gif", 100, 50},
-        {&CRalvikView::DrawDiodPackage, kDbDiodes, RECORD_INDEX(Diod, "1N4148"), "DO-35.gif", 100, 50},
-        {&CRalvikView::DrawStabilizPackage, kDbRegulators, RECORD_INDEX(Stabiliz, "LM7805"), "TO-220.gif", 100, 50},
-        {&CRalvikView::DrawOptpPackage, kDbOptocouplers, RECORD_INDEX(Optp, "PC817"), "DIP-4.gif", 100, 50},
-        {&CRalvikView::DrawOptpCircuit, kDbOptocouplers, RECORD_INDEX(Optp, "MOC3041"), "optp_ti_zc.gif", 100, 50},
-        {&CRalvikView::DrawDergPredPackage, kDbFuseHolders, RECORD_INDEX(DergPred, "ДВП4-1"), "ДВП4-1.gif", 100, 50},
-        {&CRalvikView::DrawFotoAlemPackage, kDbPhotoElements, RECORD_INDEX(FotoAlem, "BPW34"), "BPW34.gif", 100, 50},
-        {&CRalvikView::DrawPereklPackage, kDbSwitches, RECORD_INDEX(Perekl, "CTS-206-4"), "dip_sw_4.gif", 100, 50},
-        {&CRalvikView::DrawMsPackage, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "Pentawatt.gif", 100, 50},
+        {&CHandbookPicturePages::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "KT-13.gif", 100, 50},
+        {&CHandbookPicturePages::DrawDiodPackage, kDbDiodes, RECORD_INDEX(Diod, "1N4148"), "DO-35.gif", 100, 50},
+        {&CHandbookPicturePages::DrawStabilizPackage, kDbRegulators, RECORD_INDEX(Stabiliz, "LM7805"), "TO-220.gif", 100, 50},
+        {&CHandbookPicturePages::DrawOptpPackage, kDbOptocouplers, RECORD_INDEX(Optp, "PC817"), "DIP-4.gif", 100, 50},
+        {&CHandbookPicturePages::DrawOptpCircuit, kDbOptocouplers, RECORD_INDEX(Optp, "MOC3041"), "optp_ti_zc.gif", 100, 50},
+        {&CHandbookPicturePages::DrawDergPredPackage, kDbFuseHolders, RECORD_INDEX(DergPred, "ДВП4-1"), "ДВП4-1.gif", 100, 50},
+        {&CHandbookPicturePages::DrawFotoAlemPackage, kDbPhotoElements, RECORD_INDEX(FotoAlem, "BPW34"), "BPW34.gif", 100, 50},
+        {&CHandbookPicturePages::DrawPereklPackage, kDbSwitches, RECORD_INDEX(Perekl, "CTS-206-4"), "dip_sw_4.gif", 100, 50},
+        {&CHandbookPicturePages::DrawMsPackage, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "Pentawatt.gif", 100, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -101,7 +104,7 @@ TEST_F(HandbookPictures, EachPageDrawsTheRecordsPictureAtItsPosition) {
 
 TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     view.m_databases[kDbPackages].selected = RECORD_INDEX(Korpus, "HC-49/U");
-    auto dc = Paint(&CRalvikView::DrawKorpusRecord);
+    auto dc = Paint(&CHandbookPicturePages::DrawKorpusRecord);
     EXPECT_EQ(dc.TextAt(10, 30).value_or(""), "HC-49/U");
     ASSERT_EQ(dc.pictures().size(), 1u);
     EXPECT_EQ(dc.pictures()[0].name, "HC-49_U.gif");
@@ -109,7 +112,7 @@ TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     EXPECT_EQ(dc.pictures()[0].dest.top, 60);
 
     view.m_databases[kDbPackages].selected = RECORD_INDEX(Korpus, "KT-26");
-    dc = Paint(&CRalvikView::DrawKorpusRecord);
+    dc = Paint(&CHandbookPicturePages::DrawKorpusRecord);
     const auto* analogue = dc.FindText("Аналог - TO-92");
     ASSERT_NE(analogue, nullptr);
     EXPECT_EQ(analogue->x, 10);
@@ -117,7 +120,7 @@ TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     EXPECT_EQ(analogue->colour, platform::RGB(0, 0, 200));
 
     view.m_databases[kDbPinouts].selected = RECORD_INDEX(Pin, "BC547, BC557 (TO-92)");
-    dc = Paint(&CRalvikView::DrawPinRecord);
+    dc = Paint(&CHandbookPicturePages::DrawPinRecord);
     EXPECT_EQ(dc.TextAt(10, 40).value_or(""), "BC547, BC557 (TO-92)");
     EXPECT_EQ(dc.TextAt(150, 30).value_or(""), "Аналог - КТ3102, КТ3107");
     ASSERT_EQ(dc.pictures().size(), 1u);
@@ -138,14 +141,14 @@ TEST_F(HandbookPictures, UnsafeOrMissingNamesDrawNothing) {
     for (const std::string name : {"../Graf/Tabl_Ms", "../Korpus/TO-92", "/etc/passwd", "HC-49/U", "NO-SUCH", ".."}) {
         SCOPED_TRACE(name);
         view.TranzRecordIndex() = tranz(name);
-        const auto dc = Paint(&CRalvikView::DrawTranzPackage);
+        const auto dc = Paint(&CHandbookPicturePages::DrawTranzPackage);
         EXPECT_TRUE(dc.pictures().empty());
         EXPECT_TRUE(dc.texts().empty());
         EXPECT_NE(view.m_handbookLoadResult, 0);
     }
     // An empty slot opens nothing.
     view.TranzRecordIndex() = tranz("");
-    EXPECT_TRUE(Paint(&CRalvikView::DrawTranzPackage).pictures().empty());
+    EXPECT_TRUE(Paint(&CHandbookPicturePages::DrawTranzPackage).pictures().empty());
 
     auto pin = [&](const std::string& picture, const std::string& folder) {
         auto r = std::make_unique<PinoutRecord>();
@@ -154,7 +157,7 @@ TEST_F(HandbookPictures, UnsafeOrMissingNamesDrawNothing) {
         (*r)[PinoutRecord::kFolder] = folder;
         Store().AddPinRecord(std::move(r));
         view.m_databases[kDbPinouts].selected = Store().GetPinCount() - 1;
-        return Paint(&CRalvikView::DrawPinRecord).pictures().size();
+        return Paint(&CHandbookPicturePages::DrawPinRecord).pictures().size();
     };
     EXPECT_EQ(pin("TO-92", "K"), 1u);    // Korpus
     EXPECT_EQ(pin("TO-92", "P"), 0u);    // not in Pin
@@ -232,7 +235,7 @@ TEST_F(HandbookPictures, MicrocircuitTablePagesPinRows) {
     ASSERT_EQ(r->PinCount(), 8);
     ASSERT_FALSE(r->functions.empty());
     frame->functionList() = ListScrollState{};
-    auto dc = Paint(&CRalvikView::DrawMsTable);
+    auto dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(10, 50).value_or(""), "LM386N-1");
     EXPECT_EQ(dc.TextAt(10, 20).value_or(""), frame->handbookNames().MsGroupName("MS_UNCH"));
     EXPECT_EQ(dc.TextAt(10, 90).value_or(""), "ФУНКЦИИ:");
@@ -256,21 +259,21 @@ TEST_F(HandbookPictures, MicrocircuitTablePagesPinRows) {
     view.m_databases[kDbMicrocircuits].selected = Store().GetMsCount() - 1;
     auto& list = frame->functionList();
     list.lastFirstRow = 3;
-    dc = Paint(&CRalvikView::DrawMsTable);
+    dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(25, 320 + 8 * 19).value_or(""), "9");
     EXPECT_FALSE(dc.TextAt(25, 320 + 9 * 19));
     list.firstRow = 3;
-    dc = Paint(&CRalvikView::DrawMsTable);
+    dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(25, 320).value_or(""), "4");
     EXPECT_EQ(dc.TextAt(73, 320 + 8 * 19).value_or(""), "P12");
     list.firstRow = 1000;  // a stale counter never reads past the list
-    dc = Paint(&CRalvikView::DrawMsTable);
+    dc = Paint(&CHandbookMsPages::DrawMsTable);
     EXPECT_EQ(dc.TextAt(25, 320 + 8 * 19).value_or(""), "12");
 
     // Supply page with no supply pins listed: an empty table, the count of all pins stays.
     frame->handbookBar().FreeSupplyPinList();
     frame->supplyList() = ListScrollState{};
-    dc = Paint(&CRalvikView::DrawMsPower);
+    dc = Paint(&CHandbookMsPages::DrawMsPower);
     EXPECT_EQ(dc.TextAt(20, 270).value_or(""), "Количество выводов микросхемы: 12");
     EXPECT_FALSE(dc.TextAt(25, 320));
 }
@@ -281,7 +284,7 @@ TEST_F(HandbookPictures, ParametersAndDelayPages) {
     const int amp = RECORD_INDEX(Ms, "TDA2003");
     view.m_databases[kDbMicrocircuits].selected = amp;
     const auto* r = Store().GetMsRecord(amp);
-    auto dc = Paint(&CRalvikView::DrawMsParameters);
+    auto dc = Paint(&CHandbookMsPages::DrawMsParameters);
     EXPECT_EQ(dc.TextAt(610, 50).value_or(""), r->Int(18) ? "есть" : "нет");
     EXPECT_EQ(dc.TextAt(610, 50 + 4 * 19).value_or(""), r->Slot(22));
     EXPECT_EQ(dc.TextAt(15, 52).value_or(""), "Защита от короткого замыкания");
@@ -300,7 +303,7 @@ TEST_F(HandbookPictures, ParametersAndDelayPages) {
     ksc->texts[41] = "../Graf/Time";  // an unsafe diagram name: nothing loads
     Store().AddMsRecord(std::move(ksc));
     view.m_databases[kDbMicrocircuits].selected = Store().GetMsCount() - 1;
-    dc = Paint(&CRalvikView::DrawMsDelay);
+    dc = Paint(&CHandbookMsPages::DrawMsDelay);
     ASSERT_EQ(dc.pictures().size(), 1u);
     EXPECT_EQ(dc.pictures()[0].name, "Time.gif");
     EXPECT_EQ(dc.pictures()[0].dest.top, 310);
@@ -311,7 +314,7 @@ TEST_F(HandbookPictures, ParametersAndDelayPages) {
     EXPECT_EQ(dc.TextAt(280, 428).value_or(""), "40");
     EXPECT_EQ(dc.TextAt(10, 455).value_or(""), "Где X - есть перемычка; O - нет перемычки.");
     EXPECT_FALSE(dc.TextAt(10, 475));
-    dc = Paint(&CRalvikView::DrawMsParameters);
+    dc = Paint(&CHandbookMsPages::DrawMsParameters);
     EXPECT_EQ(dc.TextAt(10, 50).value_or(""), "Параметры не заданы.");
 }
 
@@ -326,11 +329,11 @@ TEST_F(HandbookPictures, RendersOnTheCanvas) {
     };
     auto& s = Store();
     const Shot shots[] = {
-        {&CRalvikView::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "hbpic_tranz.png"},
-        {&CRalvikView::DrawKorpusRecord, kDbPackages, RECORD_INDEX(Korpus, "DIP-16"), "hbpic_korpus.png"},
-        {&CRalvikView::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547, BC557 (TO-92)"), "hbpic_pin.png"},
-        {&CRalvikView::DrawMsTable, kDbMicrocircuits, RECORD_INDEX(Ms, "LM386N-1"), "hbpic_ms_table.png"},
-        {&CRalvikView::DrawMsParameters, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "hbpic_ms_params.png"},
+        {&CHandbookPicturePages::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "hbpic_tranz.png"},
+        {&CHandbookPicturePages::DrawKorpusRecord, kDbPackages, RECORD_INDEX(Korpus, "DIP-16"), "hbpic_korpus.png"},
+        {&CHandbookPicturePages::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547, BC557 (TO-92)"), "hbpic_pin.png"},
+        {&CHandbookMsPages::DrawMsTable, kDbMicrocircuits, RECORD_INDEX(Ms, "LM386N-1"), "hbpic_ms_table.png"},
+        {&CHandbookMsPages::DrawMsParameters, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "hbpic_ms_params.png"},
     };
     for (const Shot& shot : shots) {
         view.m_databases[shot.db].selected = shot.index;
@@ -338,7 +341,7 @@ TEST_F(HandbookPictures, RendersOnTheCanvas) {
         img.fill(Qt::white);
         {
             platform::QtCanvasDC dc(img);
-            (view.*shot.painter)(dc, nullptr, 16, 0, 0);
+            shot.painter(view, dc, nullptr, 16, 0, 0);
         }
         // Paint reached every text and picture of the page; keep the shot where one was asked for.
         EXPECT_NE(img.pixel(10, 120), 0u);

@@ -47,7 +47,7 @@ protected:
     }
     platform::RecordingDC Print() {
         platform::RecordingDC dc;
-        view.PrintHandbookPage(dc, kW, kH, chosen);
+        view.HandbookPrint().PrintHandbookPage(dc, kW, kH, chosen);
         return dc;
     }
     static bool HasLine(const platform::RecordingDC& dc, int x1, int y1, int x2, int y2) {
@@ -107,7 +107,7 @@ TEST_F(HandbookPrint, BipolarTransistorPage) {
     EXPECT_EQ(pic.dest.Width(), 2 * w);
     EXPECT_EQ(pic.dest.Height(), 2 * pic.src.Height());
     platform::RecordingDC wide;
-    view.PrintHandbookPage(wide, 5 + 4 * w, kH, index);
+    view.HandbookPrint().PrintHandbookPage(wide, 5 + 4 * w, kH, index);
     ASSERT_EQ(wide.pictures().size(), 1u);
     EXPECT_EQ(wide.pictures()[0].dest.Width(), 4 * w);
 }
@@ -277,7 +277,7 @@ TEST_F(HandbookPrint, PrintsOnePageToPdf) {
         image.fill(Qt::white);
         {
             platform::QtCanvasDC dc(image);
-            view.PrintHandbookPage(dc, image.width(), image.height(), chosen);
+            view.HandbookPrint().PrintHandbookPage(dc, image.width(), image.height(), chosen);
         }
         image.save(out);
     }

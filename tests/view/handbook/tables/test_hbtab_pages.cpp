@@ -13,7 +13,7 @@ namespace ralvik {
 namespace {
 
 const std::string kNotFound = "ДАННЫЕ ПО ХАРАКТЕРИСТИКАМ НЕ НАЙДЕНЫ";
-using Painter = void (CRalvikView::*)(platform::CDC&, platform::CDC*, int, int, int);
+using Painter = void (CHandbookTablePages::*)(platform::CDC&, platform::CDC*, int, int, int);
 
 platform::PicturePtr FakePicture(const std::string& name, int w, int h) {
     auto p = std::make_shared<platform::Picture>();
@@ -48,7 +48,7 @@ protected:
     }
     platform::RecordingDC Paint(Painter painter, int h = 16) {
         platform::RecordingDC dc;
-        (view.*painter)(dc, nullptr, h, 0, 0);
+        (view.HandbookTables().*painter)(dc, nullptr, h, 0, 0);
         return dc;
     }
     static const CRecordStore& Store() { return frame->records(); }
@@ -72,11 +72,11 @@ protected:
 
 TEST_F(HandbookTables, NoRecordShowsOnlyTheNotFoundText) {
     const std::pair<Painter, int> pages[] = {
-        {&CRalvikView::DrawTranzTable, kDbTransistors},   {&CRalvikView::DrawDiodTable, kDbDiodes},
-        {&CRalvikView::DrawStabTable, kDbZeners},         {&CRalvikView::DrawVarTable, kDbVaricaps},
-        {&CRalvikView::DrawStabilizTable, kDbRegulators}, {&CRalvikView::DrawPereklTable, kDbSwitches},
-        {&CRalvikView::DrawFotoAlemTable, kDbPhotoElements}, {&CRalvikView::DrawDergPredTable, kDbFuseHolders},
-        {&CRalvikView::DrawOptpTable, kDbOptocouplers}};
+        {&CHandbookTablePages::DrawTranzTable, kDbTransistors},   {&CHandbookTablePages::DrawDiodTable, kDbDiodes},
+        {&CHandbookTablePages::DrawStabTable, kDbZeners},         {&CHandbookTablePages::DrawVarTable, kDbVaricaps},
+        {&CHandbookTablePages::DrawStabilizTable, kDbRegulators}, {&CHandbookTablePages::DrawPereklTable, kDbSwitches},
+        {&CHandbookTablePages::DrawFotoAlemTable, kDbPhotoElements}, {&CHandbookTablePages::DrawDergPredTable, kDbFuseHolders},
+        {&CHandbookTablePages::DrawOptpTable, kDbOptocouplers}};
     for (const auto& [painter, db] : pages) {
         // None chosen, and an index past the records held (a stale index after the store changed).
         for (int index : {-1, 100000}) {
@@ -92,13 +92,13 @@ TEST_F(HandbookTables, NoRecordShowsOnlyTheNotFoundText) {
     CRalvikView alone;
     alone.m_databases[kDbTransistors].selected = 0;
     platform::RecordingDC dc;
-    alone.DrawTranzTable(dc, nullptr, 16, 0, 0);
+    alone.HandbookTables().DrawTranzTable(dc, nullptr, 16, 0, 0);
     EXPECT_EQ(dc.TextAt(10, 70), kNotFound);
 }
 
 TEST_F(HandbookTables, BipolarTransistorPage) {
     Selected(kDbTransistors) = Index(Store().Tranz(), "КТ315Б");
-    auto dc = Paint(&CRalvikView::DrawTranzTable);
+    auto dc = Paint(&CHandbookTablePages::DrawTranzTable);
     EXPECT_EQ(dc.TextAt(10, 50), "КТ315Б");
     EXPECT_EQ(dc.TextAt(10, 20), "Транзистор биполярный, n-p-n, малой мощности, высокой частоты, ");
     EXPECT_EQ(dc.FillColourAt(5, 25), platform::RGB(200, 200, 200));
@@ -125,7 +125,7 @@ TEST_F(HandbookTables, BipolarTransistorPage) {
 
     // КТ814А: current in А and power in Вт take the headings in those units; it has an analogue.
     Selected(kDbTransistors) = Index(Store().Tranz(), "КТ814А");
-    dc = Paint(&CRalvikView::DrawTranzTable);
+    dc = Paint(&CHandbookTablePages::DrawTranzTable);
     EXPECT_TRUE(HasPictureAt(dc, "202.bmp", 58, 70, platform::SRCCOPY));
     EXPECT_TRUE(HasPictureAt(dc, "201.bmp", 312, 70, platform::SRCCOPY));
     EXPECT_FALSE(dc.FindPicture("199.bmp"));
@@ -141,7 +141,7 @@ TEST_F(HandbookTables, BipolarTransistorPage) {
 
 TEST_F(HandbookTables, DiodeZenerVaricapAndRegulatorRows) {
     Selected(kDbDiodes) = Index(Store().Diod(), "1N4148");
-    auto dc = Paint(&CRalvikView::DrawDiodTable);
+    auto dc = Paint(&CHandbookTablePages::DrawDiodTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Диод универсальный и импульсный, маломощный (на ток до 1 А)");
     EXPECT_EQ(dc.TextAt(100, 50), "Аналог - КД522Б");
     EXPECT_TRUE(HasPictureAt(dc, "Dan_Diod.gif", 10, 70, platform::SRCAND));
@@ -152,7 +152,7 @@ TEST_F(HandbookTables, DiodeZenerVaricapAndRegulatorRows) {
 
     // An infrared diode with its pulse width in мкс: the heading bitmap 263 and the row at 198.
     Selected(kDbDiodes) = Index(Store().Diod(), "TSAL6200");
-    dc = Paint(&CRalvikView::DrawDiodTable);
+    dc = Paint(&CHandbookTablePages::DrawDiodTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Излучающий диод ИК-диапазона");
     EXPECT_TRUE(HasPictureAt(dc, "Dan_Diod_Iz.gif", 10, 70, platform::SRCAND));
     EXPECT_TRUE(HasPictureAt(dc, "263.bmp", 67, 245, platform::SRCCOPY));
@@ -163,7 +163,7 @@ TEST_F(HandbookTables, DiodeZenerVaricapAndRegulatorRows) {
     EXPECT_EQ(dc.TextAt(279, 365), "LED-5");
 
     Selected(kDbZeners) = Index(Store().Stab(), "Д814А");
-    dc = Paint(&CRalvikView::DrawStabTable);
+    dc = Paint(&CHandbookTablePages::DrawStabTable);
     EXPECT_EQ(dc.TextAt(10, 50), "Д814А");
     EXPECT_TRUE(HasPictureAt(dc, "Dan_Stab.gif", 10, 70, platform::SRCAND));
     EXPECT_EQ(dc.TextAt(17, 180), "7.75");
@@ -171,7 +171,7 @@ TEST_F(HandbookTables, DiodeZenerVaricapAndRegulatorRows) {
     EXPECT_EQ(dc.TextAt(210, 180), "40");  // slot 6, Iст max
 
     Selected(kDbRegulators) = Index(Store().Stabiliz(), "LM7805");
-    dc = Paint(&CRalvikView::DrawStabilizTable);
+    dc = Paint(&CHandbookTablePages::DrawStabilizTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Линейный стабилизатор положительного напряжения");
     EXPECT_EQ(dc.TextAt(280, 50), "Аналог - КР142ЕН5А");
     EXPECT_EQ(dc.TextAt(15, 150), "7");
@@ -180,7 +180,7 @@ TEST_F(HandbookTables, DiodeZenerVaricapAndRegulatorRows) {
     EXPECT_FALSE(dc.FindPicture("252.bmp"));  // output current in А: the picture's own heading
 
     Selected(kDbVaricaps) = 0;
-    dc = Paint(&CRalvikView::DrawVarTable);
+    dc = Paint(&CHandbookTablePages::DrawVarTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Варикап");
     EXPECT_FALSE(dc.HasText("Аналог"));
     EXPECT_EQ(dc.TextAt(10, 50), Store().GetVarRecord(0)->Name());
@@ -190,7 +190,7 @@ TEST_F(HandbookTables, DiodeZenerVaricapAndRegulatorRows) {
 TEST_F(HandbookTables, SwitchPagesAndTheirDescribedLines) {
     Selected(kDbSwitches) = Index(Store().Perekl(), "CTS-206-4");
     for (int h : {16, 20}) {
-        const auto dc = Paint(&CRalvikView::DrawPereklTable, h);
+        const auto dc = Paint(&CHandbookTablePages::DrawPereklTable, h);
         EXPECT_EQ(dc.TextAt(10, 20), "DIP переключатель");
         EXPECT_TRUE(HasPictureAt(dc, "Dan_Perekl_Dip.gif", 10, 70, platform::SRCAND));
         EXPECT_EQ(dc.TextAt(20, 225), "4");
@@ -202,7 +202,7 @@ TEST_F(HandbookTables, SwitchPagesAndTheirDescribedLines) {
         EXPECT_EQ(dc.TextAt(10, 280 + 4 * h), "Движок - сверху");
     }
     Selected(kDbSwitches) = Index(Store().Perekl(), "KCD1-101");
-    const auto dc = Paint(&CRalvikView::DrawPereklTable);
+    const auto dc = Paint(&CHandbookTablePages::DrawPereklTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Клавишные (рокерные)");
     EXPECT_EQ(dc.TextAt(15, 225), "2");
     EXPECT_EQ(dc.TextAt(155, 225), "Нет");
@@ -213,7 +213,7 @@ TEST_F(HandbookTables, SwitchPagesAndTheirDescribedLines) {
 
 TEST_F(HandbookTables, FuseHolderPhotoAndOptocouplerPages) {
     Selected(kDbFuseHolders) = Index(Store().DergPred(), "FH-5x20-PCB");
-    auto dc = Paint(&CRalvikView::DrawDergPredTable);
+    auto dc = Paint(&CHandbookTablePages::DrawDergPredTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Держатель предохранителя - для монтажа на плату.");
     EXPECT_EQ(dc.TextAt(15, 130), "FH-5x20-PCB");
     EXPECT_EQ(dc.TextAt(170, 130), "5x20");
@@ -223,11 +223,11 @@ TEST_F(HandbookTables, FuseHolderPhotoAndOptocouplerPages) {
     EXPECT_EQ(dc.TextAt(10, 227), "Контакт - не задан");
     EXPECT_EQ(dc.TextAt(10, 259), "Дополнительно - Пара контактных зажимов для печатной платы");
     Selected(kDbFuseHolders) = Index(Store().DergPred(), "FH-ATO-PCB");
-    dc = Paint(&CRalvikView::DrawDergPredTable);
+    dc = Paint(&CHandbookTablePages::DrawDergPredTable);
     EXPECT_FALSE(dc.FindPicture("272.bmp"));  // diameter flag 0
 
     Selected(kDbPhotoElements) = Index(Store().FotoAlem(), "SFH309");
-    dc = Paint(&CRalvikView::DrawFotoAlemTable);
+    dc = Paint(&CHandbookTablePages::DrawFotoAlemTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Фототранзистор");
     EXPECT_TRUE(HasPictureAt(dc, "Dan_FotoTranz.gif", 10, 70, platform::SRCAND));
     EXPECT_EQ(dc.TextAt(20, 155), "Прозрачная");
@@ -237,7 +237,7 @@ TEST_F(HandbookTables, FuseHolderPhotoAndOptocouplerPages) {
     EXPECT_EQ(dc.TextAt(680, 155), "15");
 
     Selected(kDbOptocouplers) = Index(Store().Optp(), "MOC3021");
-    dc = Paint(&CRalvikView::DrawOptpTable);
+    dc = Paint(&CHandbookTablePages::DrawOptpTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Оптопары - тиристорные");
     EXPECT_TRUE(HasPictureAt(dc, "Dan_OPTP_TIR.gif", 10, 70, platform::SRCAND));
     EXPECT_EQ(dc.TextAt(23, 195), "1");
@@ -246,7 +246,7 @@ TEST_F(HandbookTables, FuseHolderPhotoAndOptocouplerPages) {
     EXPECT_EQ(dc.TextAt(780, 195), "DIP-6");
 
     Selected(kDbOptocouplers) = Index(Store().Optp(), "TLP521-1");
-    dc = Paint(&CRalvikView::DrawOptpTable);
+    dc = Paint(&CHandbookTablePages::DrawOptpTable);
     EXPECT_EQ(dc.TextAt(10, 20), "Оптопары - транзисторные");
     EXPECT_EQ(dc.TextAt(100, 50), "Аналог - PC817");
     EXPECT_EQ(dc.TextAt(60, 200), "2500");
@@ -261,7 +261,7 @@ TEST_F(HandbookTables, KindCodeWithoutPictureDrawsOnlyTheHead) {
     t[6] = "Si";
     Selected(kDbTransistors) = Store().GetTranzCount();
     frame->records().AddTranzRecord(std::make_unique<TransistorRecord>(t));
-    const auto dc = Paint(&CRalvikView::DrawTranzTable);
+    const auto dc = Paint(&CHandbookTablePages::DrawTranzTable);
     EXPECT_EQ(dc.TextAt(10, 50), "X1");
     EXPECT_FALSE(dc.TextAt(10, 20));  // an empty description draws nothing
     EXPECT_TRUE(dc.pictures().empty());

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/handbook_tables.h"
 #include "view/ralvikview.h"
 
 namespace ralvik {
@@ -79,13 +80,13 @@ protected:
         ADD_FAILURE() << name;
         return -1;
     }
-    QImage Render(void (CRalvikView::*painter)(platform::CDC&, platform::CDC*, int, int, int), const char* name) {
+    QImage Render(void (CHandbookTablePages::*painter)(platform::CDC&, platform::CDC*, int, int, int), const char* name) {
         QImage canvas(910, 710, QImage::Format_RGB32);
         canvas.fill(Qt::white);
         {
             platform::QtCanvasDC dc(canvas);
             view.DrawCaptionBar(dc, 16, 0, 0, "Справочник", 250, "GREEN");
-            (view.*painter)(dc, nullptr, dc.GetTextHeight(), 0, 0);
+            (view.HandbookTables().*painter)(dc, nullptr, dc.GetTextHeight(), 0, 0);
         }
         canvas.save(ShotDir() + "/hbtab_" + name + ".png");
         return canvas;
@@ -177,38 +178,38 @@ TEST_F(HandbookTablesRender, PastedHeadingsCoverThePicturesOwnCell) {
 
 TEST_F(HandbookTablesRender, PagesOfShippedRecords) {
     view.m_databases[kDbTransistors].selected = Index(frame->records().Tranz(), "КТ814А");
-    QImage img = Render(&CRalvikView::DrawTranzTable, "tranz_bt");
+    QImage img = Render(&CHandbookTablePages::DrawTranzTable, "tranz_bt");
     EXPECT_EQ(img.pixel(5, 30), qRgb(200, 200, 200));  // description band
     // Bitmap 202 pasted with SRCCOPY at (58,70): its heading fill replaces the picture's.
     const auto bm = view.Bitmap(202);
     EXPECT_EQ(img.pixel(58 + 20, 70 + 60), bm->At(20, 60));
     view.m_databases[kDbTransistors].selected = Index(frame->records().Tranz(), "КТ315Б");
-    Render(&CRalvikView::DrawTranzTable, "tranz_kt315");
+    Render(&CHandbookTablePages::DrawTranzTable, "tranz_kt315");
     view.m_databases[kDbDiodes].selected = Index(frame->records().Diod(), "1N4148");
-    Render(&CRalvikView::DrawDiodTable, "diod");
+    Render(&CHandbookTablePages::DrawDiodTable, "diod");
     view.m_databases[kDbDiodes].selected = Index(frame->records().Diod(), "TSAL6200");
-    Render(&CRalvikView::DrawDiodTable, "diod_iz");
+    Render(&CHandbookTablePages::DrawDiodTable, "diod_iz");
     view.m_databases[kDbZeners].selected = Index(frame->records().Stab(), "Д814А");
-    Render(&CRalvikView::DrawStabTable, "stab");
+    Render(&CHandbookTablePages::DrawStabTable, "stab");
     view.m_databases[kDbVaricaps].selected = 0;
-    Render(&CRalvikView::DrawVarTable, "var");
+    Render(&CHandbookTablePages::DrawVarTable, "var");
     view.m_databases[kDbRegulators].selected = Index(frame->records().Stabiliz(), "LM7805");
-    Render(&CRalvikView::DrawStabilizTable, "stabiliz");
+    Render(&CHandbookTablePages::DrawStabilizTable, "stabiliz");
     view.m_databases[kDbSwitches].selected = Index(frame->records().Perekl(), "CTS-206-4");
-    Render(&CRalvikView::DrawPereklTable, "perekl_dip");
+    Render(&CHandbookTablePages::DrawPereklTable, "perekl_dip");
     view.m_databases[kDbSwitches].selected = Index(frame->records().Perekl(), "KCD1-101");
-    Render(&CRalvikView::DrawPereklTable, "perekl_klav");
+    Render(&CHandbookTablePages::DrawPereklTable, "perekl_klav");
     view.m_databases[kDbPhotoElements].selected = Index(frame->records().FotoAlem(), "SFH309");
-    Render(&CRalvikView::DrawFotoAlemTable, "foto_t");
+    Render(&CHandbookTablePages::DrawFotoAlemTable, "foto_t");
     view.m_databases[kDbFuseHolders].selected = Index(frame->records().DergPred(), "FH-5x20-PCB");
-    img = Render(&CRalvikView::DrawDergPredTable, "dergpred");
+    img = Render(&CHandbookTablePages::DrawDergPredTable, "dergpred");
     EXPECT_TRUE(IsBlack(img.pixel(145 + 9, 127 + 9)));  // the diameter sign, ANDed in
     view.m_databases[kDbOptocouplers].selected = Index(frame->records().Optp(), "PC817");
-    Render(&CRalvikView::DrawOptpTable, "optp_tr");
+    Render(&CHandbookTablePages::DrawOptpTable, "optp_tr");
     view.m_databases[kDbOptocouplers].selected = Index(frame->records().Optp(), "MOC3021");
-    Render(&CRalvikView::DrawOptpTable, "optp_ti");
+    Render(&CHandbookTablePages::DrawOptpTable, "optp_ti");
     view.m_databases[kDbOptocouplers].selected = -1;
-    Render(&CRalvikView::DrawOptpTable, "not_found");
+    Render(&CHandbookTablePages::DrawOptpTable, "not_found");
     // Every picture of the digital transistors and the other kinds exists.
     for (const char* name : {"Dan_Tranz_PT.gif", "Dan_Tranz_OT.gif", "Dan_Tranz_Dig.gif", "Tabl_SVCH_GAAS_P.gif",
                              "dig_npn.gif", "dig_pnp.gif", "Dan_FotoDiod.gif", "Dan_OPTP_DIOD.gif"}) {
