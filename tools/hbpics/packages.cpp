@@ -239,30 +239,42 @@ QImage Can(const QString& title, double k, double d, double h, double pcd, int p
     return img;
 }
 
+// The diamond flange of the TO-3 and TO-66 cans seen from the pin side, centred at (cx, cy): the
+// flange of length L and width W with end radius rr (the side curves bend in over `bend` px and
+// meet the middle `reach` px from the centre), its two mounting holes `holeX` off the centre with
+// radius holeR, and the raised cap of radius capR. All in pixels.
+struct Flange {
+    double L, W, rr, bend, reach, holeX, holeR, capR;
+};
+void DrawDiamondFlange(Pen& p, double cx, double cy, const Flange& g) {
+    const double L = g.L, W = g.W, rr = g.rr;
+    QPainterPath f;
+    f.moveTo(cx - L + rr, cy - rr * 0.9);
+    f.cubicTo(cx - L + rr, cy - W + g.bend, cx - g.reach, cy - W, cx, cy - W);
+    f.cubicTo(cx + g.reach, cy - W, cx + L - rr, cy - W + g.bend, cx + L - rr, cy - rr * 0.9);
+    f.arcTo(QRectF(cx + L - 2 * rr, cy - rr, 2 * rr, 2 * rr), 90, -180);
+    f.cubicTo(cx + L - rr, cy + W - g.bend, cx + g.reach, cy + W, cx, cy + W);
+    f.cubicTo(cx - g.reach, cy + W, cx - L + rr, cy + W - g.bend, cx - L + rr, cy + rr * 0.9);
+    f.arcTo(QRectF(cx - L, cy - rr, 2 * rr, 2 * rr), 270, -180);
+    f.closeSubpath();
+    p.Shape(f, kMetal, kMetalEdge, 2);
+    for (double sx : {-1.0, 1.0}) {
+        p.setBrush(Qt::white);
+        p.setPen(QPen(kMetalEdge, 1.5));
+        p.drawEllipse(QPointF(cx + sx * g.holeX, cy), g.holeR, g.holeR);
+    }
+    p.setBrush(QColor(210, 212, 218));
+    p.drawEllipse(QPointF(cx, cy), g.capR, g.capR);
+}
+
 // --- TO-3 / KT-9: diamond flange, two pins, the case is the third terminal ------------------------
 QImage To3(const QString& title) {
     QImage img = White(600, 440);
     Pen p(img);
     const double k = 9, cx = 290, cy = 200;
-    QPainterPath f;
-    const double L = 39.4 * k / 2, W = 26.2 * k / 2, rr = 4.2 * k;
-    f.moveTo(cx - L + rr, cy - rr * 0.9);
-    f.cubicTo(cx - L + rr, cy - W + 20, cx - 60, cy - W, cx, cy - W);
-    f.cubicTo(cx + 60, cy - W, cx + L - rr, cy - W + 20, cx + L - rr, cy - rr * 0.9);
-    f.arcTo(QRectF(cx + L - 2 * rr, cy - rr, 2 * rr, 2 * rr), 90, -180);
-    f.cubicTo(cx + L - rr, cy + W - 20, cx + 60, cy + W, cx, cy + W);
-    f.cubicTo(cx - 60, cy + W, cx - L + rr, cy + W - 20, cx - L + rr, cy + rr * 0.9);
-    f.arcTo(QRectF(cx - L, cy - rr, 2 * rr, 2 * rr), 270, -180);
-    f.closeSubpath();
-    p.Shape(f, kMetal, kMetalEdge, 2);
-    const double hx = 30.15 * k / 2;
-    for (double sx : {-1.0, 1.0}) {
-        p.setBrush(Qt::white);
-        p.setPen(QPen(kMetalEdge, 1.5));
-        p.drawEllipse(QPointF(cx + sx * hx, cy), 2.1 * k, 2.1 * k);
-    }
-    p.setBrush(QColor(210, 212, 218));
-    p.drawEllipse(QPointF(cx, cy), 11 * k, 11 * k);
+    // JEDEC TO-204: 39.4 mm long, 26.2 mm wide, holes 30.15 mm apart
+    const double L = 39.4 * k / 2, W = 26.2 * k / 2, hx = 30.15 * k / 2;
+    DrawDiamondFlange(p, cx, cy, {L, W, 4.2 * k, 20, 60, hx, 2.1 * k, 11 * k});
     // the two pins, 10.9 mm apart, below the centre line (seen from the pin side)
     const double px = 10.92 * k / 2, py = 2.6 * k;
     const QPointF pin1(cx - px, cy + py), pin2(cx + px, cy + py);
@@ -859,25 +871,9 @@ QImage To66() {
     QImage img = White(600, 400);
     Pen p(img);
     const double k = 12, cx = 290, cy = 180;
-    const double L = 31.4 * k / 2, W = 18.0 * k / 2, rr = 3.6 * k;
-    QPainterPath f;
-    f.moveTo(cx - L + rr, cy - rr * 0.9);
-    f.cubicTo(cx - L + rr, cy - W + 14, cx - 50, cy - W, cx, cy - W);
-    f.cubicTo(cx + 50, cy - W, cx + L - rr, cy - W + 14, cx + L - rr, cy - rr * 0.9);
-    f.arcTo(QRectF(cx + L - 2 * rr, cy - rr, 2 * rr, 2 * rr), 90, -180);
-    f.cubicTo(cx + L - rr, cy + W - 14, cx + 50, cy + W, cx, cy + W);
-    f.cubicTo(cx - 50, cy + W, cx - L + rr, cy + W - 14, cx - L + rr, cy + rr * 0.9);
-    f.arcTo(QRectF(cx - L, cy - rr, 2 * rr, 2 * rr), 270, -180);
-    f.closeSubpath();
-    p.Shape(f, kMetal, kMetalEdge, 2);
-    const double hx = 24.4 * k / 2;
-    for (double sx : {-1.0, 1.0}) {
-        p.setBrush(Qt::white);
-        p.setPen(QPen(kMetalEdge, 1.5));
-        p.drawEllipse(QPointF(cx + sx * hx, cy), 1.8 * k, 1.8 * k);
-    }
-    p.setBrush(QColor(210, 212, 218));
-    p.drawEllipse(QPointF(cx, cy), 7.5 * k, 7.5 * k);
+    // JEDEC TO-213: 31.4 mm long, 18.0 mm wide, holes 24.4 mm apart
+    const double L = 31.4 * k / 2, W = 18.0 * k / 2, hx = 24.4 * k / 2;
+    DrawDiamondFlange(p, cx, cy, {L, W, 3.6 * k, 14, 50, hx, 1.8 * k, 7.5 * k});
     const QPointF pin1(cx - 2.5 * k, cy + 2.0 * k), pin2(cx + 2.5 * k, cy + 2.0 * k);
     for (const QPointF& q : {pin1, pin2}) {
         p.setBrush(kLead);
