@@ -1,6 +1,7 @@
 #include "i18n/langfile.h"
 
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/notifier.h"
 #include "platform/profile.h"
 #include "platform/text.h"
@@ -84,13 +85,8 @@ std::string ReadLangString(const std::string& path, const std::string& section, 
 }
 
 std::string NotANumberText(const std::string& languagePath) {
-    const std::string read = ReadLangString(languagePath, "CALC_INPUT", "notnumber");
+    const std::string read = ReadLangString(languagePath, platform::kNoticeSection, "ENTER_NUMBER");
     return read.empty() ? std::string("Введите число.") : read;
-}
-
-std::string NotANumberCaption(const std::string& languagePath) {
-    const std::string read = ReadLangString(languagePath, "CALC_INPUT", "caption");
-    return read.empty() ? std::string("Ralvik") : read;
 }
 
 }  // namespace ralvik

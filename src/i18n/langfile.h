@@ -19,9 +19,9 @@ std::string LanguageFilePath();
 // 260-character buffer: at most 259 characters.
 std::string ReadLangString(const std::string& path, const std::string& section, const std::string& key);
 
-// The message for a number field that holds no number, from the language file at
-// languagePath (section CALC_INPUT), in Russian where the file has none.
+// The message for a number field that holds no number: the notice the material editor gives
+// too (MESSAGES_NOTICES / ENTER_NUMBER of the language file at languagePath), in Russian where
+// the file has none.
 std::string NotANumberText(const std::string& languagePath);
-std::string NotANumberCaption(const std::string& languagePath);
 
 }  // namespace ralvik

@@ -57,7 +57,7 @@ bool CCalcPage::RequireNumbers(std::initializer_list<int> fieldIds, bool commaIs
     for (int id : fieldIds) {
         QWidget* field = m_controls.Get<QWidget>(id);
         if (!field || ParseNumberField(ControlText(field), commaIsPoint)) continue;
-        platform::MessageBox(NotANumberText(m_langPath), NotANumberCaption(m_langPath), platform::MB_ICONWARNING);
+        platform::MessageBox(NotANumberText(m_langPath), "Ralvik", platform::MB_ICONWARNING);
         field->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
         return false;
