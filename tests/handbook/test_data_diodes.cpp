@@ -434,6 +434,9 @@ TEST_F(DataDiodes, VaricapGroupsKeepTheirCapacitance) {
         {"КВ110Е", "17.6", "26.4", "4", "45", ""},  {"КВС111А", "29.7", "36.3", "4", "30", "2.1"},
         {"КВС111Б", "26.4", "39.6", "4", "30", "2.1"}, {"MV104", "37", "42", "3", "32", "2.5"},
         {"MV2109", "29.7", "36.3", "4", "30", "2.5"}, {"MV209", "26", "32", "3", "30", "5"},
+        {"BB535", "17.5", "20", "1", "30", "8.2"},    {"BB149", "18", "19.5", "1", "30", "8.2"},
+        {"BB204B", "37", "42", "3", "30", "2.5"},     {"BB212", "500", "620", "0.5", "12", "22.5"},
+        {"BBY40", "26", "32", "3", "30", "5"},        {"BB814-1", "43", "45.5", "2", "18", "2.05"},
     };
     for (const auto& c : cases) {
         const int at = store.Var().Find(c.name);
@@ -447,6 +450,21 @@ TEST_F(DataDiodes, VaricapGroupsKeepTheirCapacitance) {
         const auto lo = Number(r[VaricapRecord::kCMin]), hi = Number(r[VaricapRecord::kCMax]);
         ASSERT_TRUE(lo && hi) << c.name;
         EXPECT_LT(*lo, *hi) << c.name;
+    }
+    // Every record: the capacitance is measured within the rated reverse voltage, and the tuning
+    // ratio's limits are in order.
+    for (const auto& r : store.Var().records) {
+        const auto at = Number((*r)[VaricapRecord::kCUr]), rated = Number((*r)[VaricapRecord::kUrMax]);
+        if (at && rated) {
+            EXPECT_LE(*at, *rated) << r->Name();
+        }
+        const auto kMin = Number((*r)[VaricapRecord::kKcMin]), kMax = Number((*r)[VaricapRecord::kKcMax]);
+        if (kMin && kMax) {
+            EXPECT_LT(*kMin, *kMax) << r->Name();
+        }
+        if (kMin) {
+            EXPECT_GT(*kMin, 1.0) << r->Name();
+        }
     }
 }
 
