@@ -395,6 +395,9 @@ TEST_F(DataDiodes, DiodeFamiliesFollowTheirSeries) {
         {{"BAT81", "BAT82", "BAT83"}, {40, 50, 60}, "0.03"},
         {{"BAS81", "BAS82", "BAS83"}, {40, 50, 60}, "0.03"},
         {{"BAT47", "BAT48"}, {20, 40}, "0.35"},
+        // One chip in three SOT-23 arrangements, and a pair of band-switching diodes.
+        {{"BAS29", "BAS31", "BAS35"}, {90, 90, 90}, "0.25"},
+        {{"BA682", "BA683"}, {35, 35}, "0.1"},
     };
     for (const auto& f : families)
         for (std::size_t i = 0; i < f.names.size(); ++i) {
