@@ -35,8 +35,8 @@ const std::set<std::string> kGroups = {
 // Television and converter chips whose pin lists are not filled yet: each holds a group of the
 // bar that no other record fills, so it stays until its data sheet is at hand.
 const std::set<std::string> kAwaitingPins = {
-    "TDA3510", "TDA4510", "TDA8395", "SPU2220", "TDA3570", "TDA3566A", "TDA4565", "TDA2579", "TDA2595",
-    "PCA84C640", "TDA8170", "LA7830", "SAA3010", "TDA4665", "TDA9840", "TDA8540",
+    "TDA3510", "TDA4510", "SPU2220", "TDA3570", "TDA3566A", "TDA4565", "TDA2579", "TDA2595",
+    "PCA84C640", "LA7830", "TDA4665", "TDA9840", "TDA8540",
     "TDA7318", "TDA8440", "TDA4580", "TDA8362", "TDA9800", "TDA4670", "К572ПА1", "К572ПВ2", "CD4059B", "CD4526B"};
 
 // Records with pins whose supply comes through a pin that is not named as a supply pin.
@@ -296,6 +296,9 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"LM741CH", 4, "VCC-"},  {"LM741CH", 8, "NC"},    {"К140УД6", 6, "OUT"},   {"К140УД12", 8, "ISET"},
         {"TCA440", 8, "GND"},    {"TCA440", 14, "VCC"},   {"TCA440", 12, "IF IN"}, {"К174ХА2", 7, "IF OUT"},
         {"TEA6415C", 9, "VCC"},  {"TEA6415C", 12, "GND"}, {"TEA6415C", 19, "GND"}, {"TEA6415C", 7, "PROG"},
+        {"TDA8395", 3, "VCC"},   {"TDA8395", 15, "SAND"}, {"TDA8395", 16, "CVBS"}, {"TDA8170", 4, "GND"},
+        {"TDA8170", 2, "VCC"},   {"TDA8170", 5, "OUT"},   {"SAA3010", 14, "GND"},  {"SAA3010", 28, "VDD"},
+        {"SAA3010", 8, "DATA"},  {"SAA3010", 18, "OSC"},  {"SAA3010", 21, "X0"},   {"SAA3010", 9, "DR7"},
         {"TDA4661", 1, "VCC2"},  {"TDA4661", 5, "SAND"},  {"TDA4661", 9, "VCC1"},  {"TDA4661", 16, "VI(R-Y)"},
     };
     for (const auto& c : cases) {

@@ -380,7 +380,8 @@ QImage DualRow(const MsScheme& s) {
 QImage SingleRow(const MsScheme& s) {
     const int n = static_cast<int>(s.pins.size());
     // up to seven leads 70 px apart; more (Multiwatt-15) closer, their names on two staggered rows
-    const double pitch = n > 7 ? 28 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
+    // six or seven leads (Heptawatt) 60 px apart, so that the package stays left of the symbols
+    const double pitch = n > 7 ? 28 : n > 5 ? 60 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
     const bool staggered = n > 7;
     const double top = 110;
     QImage img = White(kSchemeWidth, staggered ? 500 : 420);
