@@ -470,11 +470,12 @@ QImage CanView(int leads) {
     p.setPen(QPen(kMetalEdge, 2));
     p.setBrush(kMetal);
     p.drawEllipse(QPointF(cx, topY + h + 6), rx + 10, ry + 4);  // the flange
-    p.drawRect(QRectF(cx - rx, topY, 2 * rx, h));
-    p.drawEllipse(QPointF(cx, topY + h), rx, ry);
+    p.drawEllipse(QPointF(cx, topY + h), rx, ry);  // the bottom edge; its back half is hidden by the side
     p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(cx - rx + 1.5, topY, 2 * rx - 3, h));
+    p.drawRect(QRectF(cx - rx + 1, topY, 2 * rx - 2, h));
     p.setPen(QPen(kMetalEdge, 2));
+    p.drawLine(QPointF(cx - rx, topY), QPointF(cx - rx, topY + h));
+    p.drawLine(QPointF(cx + rx, topY), QPointF(cx + rx, topY + h));
     p.setBrush(QColor(214, 216, 222));
     p.drawEllipse(QPointF(cx, topY), rx, ry);
     p.Fill(QRectF(cx - rx - 22, topY + h - 8, 16, 14), kMetal, kMetalEdge, 0, 2);  // the key tab
