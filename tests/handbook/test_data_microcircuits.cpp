@@ -37,7 +37,7 @@ const std::set<std::string> kGroups = {
 const std::set<std::string> kAwaitingPins = {
     "TDA3510", "TDA4510", "SPU2220", "TDA3570", "TDA3566A", "TDA4565", "TDA2579", "TDA2595",
     "PCA84C640", "LA7830", "TDA4665", "TDA9840", "TDA8540",
-    "TDA7318", "TDA8440", "TDA4580", "TDA8362", "TDA9800", "TDA4670", "К572ПА1", "К572ПВ2", "CD4059B", "CD4526B"};
+    "TDA7318", "TDA8440", "TDA4580", "TDA8362", "TDA9800", "TDA4670", "К572ПА1", "К572ПВ2", "CD4059B"};
 
 // Records with pins whose supply comes through a pin that is not named as a supply pin.
 const std::set<std::string> kSupplyThroughControl = {"TOP223Y"};
@@ -228,7 +228,9 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
             ++checked;
             EXPECT_TRUE(HasLine(r, s.seriesLine)) << s.seriesLine;
             EXPECT_TRUE(HasLine(r, s.supplyLine)) << s.supplyLine;
-            EXPECT_TRUE(r.Slot(M::kGroup).empty());
+            // no group, but the programmable dividers, which have a group of their own
+            const bool divider = !r.functions.empty() && r.functions.front().text.rfind("Программируемый", 0) == 0;
+            EXPECT_EQ(r.Slot(M::kGroup), divider ? "MS_PRG_SCHET" : "");
             EXPECT_EQ(r.Slot(M::kOrigin), r.Name().rfind("К", 0) == 0 ? "R" : "E");
             const int n = r.PinCount();
             ASSERT_GE(n, 8);
@@ -299,6 +301,7 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"TDA8395", 3, "VCC"},   {"TDA8395", 15, "SAND"}, {"TDA8395", 16, "CVBS"}, {"TDA8170", 4, "GND"},
         {"TDA8170", 2, "VCC"},   {"TDA8170", 5, "OUT"},   {"SAA3010", 14, "GND"},  {"SAA3010", 28, "VDD"},
         {"SAA3010", 8, "DATA"},  {"SAA3010", 18, "OSC"},  {"SAA3010", 21, "X0"},   {"SAA3010", 9, "DR7"},
+        {"CD4526B", 12, "0"},     {"CD4526B", 13, "CF"},   {"CD4526B", 6, "CLOCK"}, {"CD4526B", 8, "GND"},
         {"TDA4661", 1, "VCC2"},  {"TDA4661", 5, "SAND"},  {"TDA4661", 9, "VCC1"},  {"TDA4661", 16, "VI(R-Y)"},
     };
     for (const auto& c : cases) {

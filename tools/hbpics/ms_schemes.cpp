@@ -181,7 +181,7 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_max485", "RS-485"}, {"ms_75176", "RS-485"}, {"ms_24c02", "EEPROM"}, {"ms_ds1307", "RTC"},
         {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"},
         {"ms_l293d", "DRV"}, {"ms_l298", "DRV"}, {"ms_max7219", "DRV"}, {"ms_pcf8574", "I/O"}, {"ms_icl7660", "U/U"},
-        {"ms_pic12f675", "MCU"}, {"ms_pic16f628", "MCU"}, {"ms_74109", "TT JK"}};
+        {"ms_pic12f675", "MCU"}, {"ms_pic16f628", "MCU"}, {"ms_74109", "TT JK"}, {"ms_4526", "CT2"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
