@@ -35,9 +35,9 @@ const std::set<std::string> kGroups = {
 // Television and converter chips whose pin lists are not filled yet: each holds a group of the
 // bar that no other record fills, so it stays until its data sheet is at hand.
 const std::set<std::string> kAwaitingPins = {
-    "TDA3510", "TDA4510", "TDA8395", "SPU2220", "TDA3570", "TDA3566A", "TDA4565", "TDA2579", "TDA2595",
-    "PCA84C640", "TDA8170", "LA7830", "SAA3010", "TDA4661", "TDA4665", "TDA9840", "TEA6415C", "TDA8540",
-    "TDA7318", "TDA8440", "TDA4580", "TDA8362", "TDA9800", "TDA4670", "К572ПА1", "К572ПВ2", "CD4059B", "CD4526B"};
+    "TDA3510", "TDA4510", "SPU2220", "TDA3570", "TDA3566A", "TDA4565", "TDA2579", "TDA2595",
+    "PCA84C640", "LA7830", "TDA4665", "TDA9840", "TDA8540",
+    "TDA7318", "TDA8440", "TDA4580", "TDA8362", "TDA9800", "TDA4670", "К572ПА1", "К572ПВ2", "CD4059B"};
 
 // Records with pins whose supply comes through a pin that is not named as a supply pin.
 const std::set<std::string> kSupplyThroughControl = {"TOP223Y"};
@@ -45,7 +45,8 @@ const std::set<std::string> kSupplyThroughControl = {"TOP223Y"};
 // Pin count of a package name; 0 when the name does not say it.
 int PackagePins(const std::string& package) {
     static const std::map<std::string, int> fixed = {{"Pentawatt", 5}, {"TO-220", 3}, {"TO-220F", 3},
-                                                     {"Multiwatt-15", 15}, {"TO-5", 8}};
+                                                     {"Multiwatt-15", 15}, {"TO-5", 8},
+                                                     {"TO-99", 8}, {"301.8-2", 8}};
     if (const auto it = fixed.find(package); it != fixed.end()) return it->second;
     std::smatch m;
     static const std::regex numbered("(DIP|SO|SIP)-([0-9]+)");
@@ -227,7 +228,9 @@ TEST_F(ShippedMicrocircuits, EachFamilyFollowsItsSeries) {
             ++checked;
             EXPECT_TRUE(HasLine(r, s.seriesLine)) << s.seriesLine;
             EXPECT_TRUE(HasLine(r, s.supplyLine)) << s.supplyLine;
-            EXPECT_TRUE(r.Slot(M::kGroup).empty());
+            // no group, but the programmable dividers, which have a group of their own
+            const bool divider = !r.functions.empty() && r.functions.front().text.rfind("Программируемый", 0) == 0;
+            EXPECT_EQ(r.Slot(M::kGroup), divider ? "MS_PRG_SCHET" : "");
             EXPECT_EQ(r.Slot(M::kOrigin), r.Name().rfind("К", 0) == 0 ? "R" : "E");
             const int n = r.PinCount();
             ASSERT_GE(n, 8);
@@ -292,6 +295,14 @@ TEST_F(ShippedMicrocircuits, PinsSitWhereTheDataSheetsPutThem) {
         {"TDA2822M", 3, "2OUT"}, {"TDA2822M", 8, "1IN-"}, {"LM2901", 12, "GND"},
         {"74LS109", 3, "/1K"},   {"74HC109", 12, "2CLK"}, {"74LS221", 15, "1REXT/CEXT"}, {"74HC221", 3, "/1CLR"},
         {"CA3140", 8, "STROBE"}, {"OP27", 5, "NC"},       {"LF356", 8, "NC"},      {"LM833", 8, "VCC+"},
+        {"LM741CH", 4, "VCC-"},  {"LM741CH", 8, "NC"},    {"К140УД6", 6, "OUT"},   {"К140УД12", 8, "ISET"},
+        {"TCA440", 8, "GND"},    {"TCA440", 14, "VCC"},   {"TCA440", 12, "IF IN"}, {"К174ХА2", 7, "IF OUT"},
+        {"TEA6415C", 9, "VCC"},  {"TEA6415C", 12, "GND"}, {"TEA6415C", 19, "GND"}, {"TEA6415C", 7, "PROG"},
+        {"TDA8395", 3, "VCC"},   {"TDA8395", 15, "SAND"}, {"TDA8395", 16, "CVBS"}, {"TDA8170", 4, "GND"},
+        {"TDA8170", 2, "VCC"},   {"TDA8170", 5, "OUT"},   {"SAA3010", 14, "GND"},  {"SAA3010", 28, "VDD"},
+        {"SAA3010", 8, "DATA"},  {"SAA3010", 18, "OSC"},  {"SAA3010", 21, "X0"},   {"SAA3010", 9, "DR7"},
+        {"CD4526B", 12, "0"},     {"CD4526B", 13, "CF"},   {"CD4526B", 6, "CLOCK"}, {"CD4526B", 8, "GND"},
+        {"TDA4661", 1, "VCC2"},  {"TDA4661", 5, "SAND"},  {"TDA4661", 9, "VCC1"},  {"TDA4661", 16, "VI(R-Y)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " pin " + std::to_string(c.pin));
@@ -373,6 +384,8 @@ TEST_F(ShippedMicrocircuits, TheSearchFindsThePartsUnderTheNamesTheyAreSoldAs) {
         {"lm3", {"LM311", "LM324", "LM339", "LM358", "LM386N-1", "LM393"}},
         {"tl0", {"TL061", "TL071", "TL072", "TL074", "TL081", "TL082", "TL084"}},
         {"кр140уд", {"КР140УД608", "КР140УД708", "КР140УД1208"}},
+        {"к140уд", {"К140УД6", "К140УД12"}},
+        {"к174", {"К174УН14", "К174УН19", "К174ХА2"}},
         {"ua7", {"UA741", "UA776"}},
         {"tda20", {"TDA2003", "TDA2006", "TDA2030", "TDA2030A", "TDA2040", "TDA2050"}},
         {"tda72", {"TDA7294"}},

@@ -181,7 +181,7 @@ QString BlockSign(const QString& scheme, const QString& firstType) {
         {"ms_max485", "RS-485"}, {"ms_75176", "RS-485"}, {"ms_24c02", "EEPROM"}, {"ms_ds1307", "RTC"},
         {"ms_tl494", "PWM"}, {"ms_uc3842", "PWM"}, {"ms_sg3525", "PWM"}, {"ms_ir2153", "DRV"},
         {"ms_l293d", "DRV"}, {"ms_l298", "DRV"}, {"ms_max7219", "DRV"}, {"ms_pcf8574", "I/O"}, {"ms_icl7660", "U/U"},
-        {"ms_pic12f675", "MCU"}, {"ms_pic16f628", "MCU"}, {"ms_74109", "TT JK"}};
+        {"ms_pic12f675", "MCU"}, {"ms_pic16f628", "MCU"}, {"ms_74109", "TT JK"}, {"ms_4526", "CT2"}};
     const auto it = signs.find(scheme);
     return it != signs.end() ? *it : firstType;
 }
@@ -380,7 +380,8 @@ QImage DualRow(const MsScheme& s) {
 QImage SingleRow(const MsScheme& s) {
     const int n = static_cast<int>(s.pins.size());
     // up to seven leads 70 px apart; more (Multiwatt-15) closer, their names on two staggered rows
-    const double pitch = n > 7 ? 28 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
+    // six or seven leads (Heptawatt) 60 px apart, so that the package stays left of the symbols
+    const double pitch = n > 7 ? 28 : n > 5 ? 60 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
     const bool staggered = n > 7;
     const double top = 110;
     QImage img = White(kSchemeWidth, staggered ? 500 : 420);
@@ -414,6 +415,71 @@ QImage SingleRow(const MsScheme& s) {
     p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
     p.drawLine(QPointF(kSymbolsLeft - 25, top - 20), QPointF(kSymbolsLeft - 25, top + 240));
     if (!DrawAmplifiers(p, area, s)) DrawBlock(p, area, s);
+    return img;
+}
+
+// A round metal can (TO-99, 301.8-2) seen from above, as the data sheets draw it: the leads on a
+// circle, lead 8 at the key tab on top and the numbers running anticlockwise, each lead with its
+// signal name; beside it the symbol of its element.
+bool IsRoundCan(const QString& package) {
+    return package == QLatin1String("TO-99") || package == QLatin1String("301.8-2");
+}
+
+QImage RoundTop(const MsScheme& s) {
+    const int n = static_cast<int>(s.pins.size());
+    const double top = 90, cx = 230, cy = top + 170, r = 70, lead = 140;
+    QImage img = White(kSchemeWidth, static_cast<int>(cy + lead + 50));
+    Pen p(img);
+    TypeLines(p, 20, 16, kSchemeWidth - 40, s.types);
+    FunctionLine(p, s.function);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(kBody);
+    p.drawEllipse(QPointF(cx, cy), r, r);
+    p.Fill(QRectF(cx - 22, cy - r - 10, 12, 14), kBody, kInk, 0, 2);  // the key tab beside lead 8
+    for (int i = 0; i < n; ++i) {
+        const double a = (90 + 360.0 / n * ((i + 1) % n)) * M_PI / 180;
+        const double c = std::cos(a), sn = std::sin(a);
+        p.Lead(cx + r * c, cy - r * sn, cx + (lead - 22) * c, cy - (lead - 22) * sn, 8);
+        p.Text(cx + (r - 18) * c, cy - (r - 18) * sn, QString::number(i + 1), 13, kNumber, true);
+        const QString& sig = s.pins[static_cast<std::size_t>(i)].signal;
+        p.setFont(Sans(14, true));
+        p.setPen(IsSupply(sig) ? kSupply : kInk);
+        const QPointF at(cx + lead * c, cy - lead * sn);
+        const Qt::Alignment align = c > 0.3 ? Qt::AlignLeft : (c < -0.3 ? Qt::AlignRight : Qt::AlignHCenter);
+        const double x = align == Qt::AlignLeft ? at.x() - 8 : (align == Qt::AlignRight ? at.x() - 152 : at.x() - 80);
+        p.drawText(QRectF(x, at.y() - 10, 160, 20), align | Qt::AlignVCenter, sig);
+    }
+    p.Caption(cx, cy + lead + 30, QStringLiteral("вид сверху"));
+    const QRectF area(kSymbolsLeft, top, kSchemeWidth - 20 - kSymbolsLeft, 2 * lead);
+    p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    p.drawLine(QPointF(kSymbolsLeft - 25, top), QPointF(kSymbolsLeft - 25, top + 2 * lead));
+    if (!DrawAmplifiers(p, area, s)) DrawBlock(p, area, s);
+    return img;
+}
+
+// The appearance of a round metal can: the cylinder seen from above at an angle, its leads below.
+QImage CanView(int leads) {
+    QImage img = White(800, 420);
+    Pen p(img);
+    const double cx = 400, topY = 120, rx = 120, ry = 40, h = 110;
+    for (int i = 0; i < leads; ++i) {  // the leads, drawn behind the can
+        const double a = 2 * M_PI * i / leads;
+        const double x = cx + 0.55 * rx * std::cos(a), y = topY + h + 0.55 * ry * std::sin(a);
+        p.Lead(x, y, x, y + 150, 7);
+    }
+    p.setPen(QPen(kMetalEdge, 2));
+    p.setBrush(kMetal);
+    p.drawEllipse(QPointF(cx, topY + h + 6), rx + 10, ry + 4);  // the flange
+    p.drawEllipse(QPointF(cx, topY + h), rx, ry);  // the bottom edge; its back half is hidden by the side
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(cx - rx + 1, topY, 2 * rx - 2, h));
+    p.setPen(QPen(kMetalEdge, 2));
+    p.drawLine(QPointF(cx - rx, topY), QPointF(cx - rx, topY + h));
+    p.drawLine(QPointF(cx + rx, topY), QPointF(cx + rx, topY + h));
+    p.setBrush(QColor(214, 216, 222));
+    p.drawEllipse(QPointF(cx, topY), rx, ry);
+    p.Fill(QRectF(cx - rx - 22, topY + h - 8, 16, 14), kMetal, kMetalEdge, 0, 2);  // the key tab
+    p.Caption(cx, 30, QStringLiteral("Круглый металлостеклянный корпус, %1 выводов (TO-99, 301.8-2)").arg(leads));
     return img;
 }
 
@@ -485,7 +551,7 @@ std::vector<Output> MicrocircuitSchemes(const QString& sourcePath) {
     std::vector<Output> out;
     for (const auto& s : ReadSchemes(sourcePath)) {
         if (s.pins.empty()) continue;
-        const QImage img = s.package.startsWith(QLatin1String("DIP")) ? DualRow(s) : SingleRow(s);
+        const QImage img = s.package.startsWith(QLatin1String("DIP")) ? DualRow(s) : IsRoundCan(s.package) ? RoundTop(s) : SingleRow(s);
         out.push_back({QStringLiteral("Func"), s.name + QStringLiteral(".gif"), img, {kWhite}});
     }
     return out;
@@ -499,6 +565,7 @@ std::vector<Output> MicrocircuitViews() {
                    TabView(5, QStringLiteral("Корпус Pentawatt (5 выводов, теплоотводящий фланец)")), {kWhite}});
     out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_to220.gif"),
                    TabView(3, QStringLiteral("Корпус TO-220 (3 вывода, теплоотводящий фланец)")), {kWhite}});
+    out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_to99.gif"), CanView(8), {kWhite}});
     out.push_back({QStringLiteral("Korpus"), QStringLiteral("ms_view_multiwatt15.gif"),
                    TabView(15, QStringLiteral("Корпус Multiwatt-15 (15 выводов, теплоотводящий фланец)")), {kWhite}});
     return out;
