@@ -23,5 +23,6 @@ std::vector<Output> MicrocircuitTables();  // Graf: Tabl_Ms, Time, Title_Paramet
 std::vector<Output> MicrocircuitSchemes(const QString& sourcePath);
 std::vector<Output> PinoutRecordPictures();  // Pin: field-effect transistors, thyristors, triacs, E-B-C TO-92
 std::vector<Output> MicrocircuitViews();  // Korpus: ms_view_* appearance of the microcircuit packages
+std::vector<Output> GermaniumCanPictures();  // Korpus: the cans of the domestic germanium types
 
 }  // namespace hbpics
