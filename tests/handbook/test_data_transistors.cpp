@@ -271,7 +271,8 @@ TEST_F(TransistorData, FamiliesFollowTheirSeries) {
         {"КТ814", {"А", "Б", "В", "Г"}, U}, {"КТ815", {"А", "Б", "В", "Г"}, U}, {"КТ816", {"А", "Б", "В", "Г"}, U},
         {"КТ817", {"А", "Б", "В", "Г"}, U}, {"КТ829", {"Г", "В", "Б", "А"}, U}, {"КТ827", {"В", "Б", "А"}, U},
         {"КТ818", {"А", "Б", "В", "Г"}, U}, {"КТ819", {"А", "Б", "В", "Г"}, U}, {"КТ818", {"АМ", "БМ", "ВМ", "ГМ"}, U},
-        {"КТ819", {"АМ", "БМ", "ВМ", "ГМ"}, U},
+        {"КТ819", {"АМ", "БМ", "ВМ", "ГМ"}, U}, {"МП40", {"", "А"}, U}, {"МП41", {"", "А"}, H},
+        {"МП42", {"", "А", "Б"}, H},
         {"BC546", {"A", "B"}, H}, {"BC547", {"A", "B", "C"}, H}, {"BC548", {"A", "B", "C"}, H},
         {"BC557", {"A", "B", "C"}, H}, {"BC846", {"A", "B"}, H}, {"BC847", {"A", "B", "C"}, H},
         {"BC848", {"A", "B", "C"}, H}, {"BC856", {"A", "B"}, H}, {"BC857", {"A", "B", "C"}, H},
@@ -310,6 +311,19 @@ TEST_F(TransistorData, FamiliesFollowTheirSeries) {
             if (last) { EXPECT_GT(*v, *last) << name << " does not rise over the group before it"; }
             last = v;
         }
+    }
+}
+
+// A domestic name carries its material (ГОСТ 10862: Г germanium, К silicon; the older МП types are
+// germanium), so a block copied from another material shows here.
+TEST_F(TransistorData, DomesticBipolarNamesAgreeWithTheMaterial) {
+    auto starts = [](const std::string& n, const char* p) { return n.rfind(p, 0) == 0; };
+    for (const auto& rp : store.Tranz().records) {
+        const T& r = *rp;
+        if (r[T::kKind] != "BT" || r[T::kOrigin] != "R") continue;
+        const std::string& n = r.Name();
+        if (starts(n, "Г") || starts(n, "МП")) { EXPECT_EQ(r[T::kBtMaterial], "Ge") << n; }
+        if (starts(n, "К")) { EXPECT_EQ(r[T::kBtMaterial], "Si") << n; }
     }
 }
 

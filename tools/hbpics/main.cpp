@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     for (auto& o : hbpics::MicrocircuitViews()) all.push_back(std::move(o));
     for (auto& o : hbpics::PinoutRecordPictures()) all.push_back(std::move(o));
     for (auto& o : hbpics::MicrocircuitCanPictures()) all.push_back(std::move(o));
+    for (auto& o : hbpics::GermaniumCanPictures()) all.push_back(std::move(o));
     bool ok = true;
     for (const auto& o : all) ok = rpics::WritePictureFile(args[1], o.folder, o.file, o.image, o.keep, "hbpicsgen") && ok;
     return ok ? 0 : 1;

@@ -24,5 +24,6 @@ std::vector<Output> MicrocircuitSchemes(const QString& sourcePath);
 std::vector<Output> PinoutRecordPictures();  // Pin: field-effect transistors, thyristors, triacs, E-B-C TO-92
 std::vector<Output> MicrocircuitViews();  // Korpus: ms_view_* appearance of the microcircuit packages
 std::vector<Output> MicrocircuitCanPictures();  // Korpus: the round metal cans TO-99 and 301.8-2
+std::vector<Output> GermaniumCanPictures();  // Korpus: the cans of the domestic germanium types
 
 }  // namespace hbpics
