@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 
 namespace ralvik_bench {

@@ -12,14 +12,14 @@ using ralvik_bench::View;
 // characters 0: the three-digit capacitor code; 2, 3, 4: the SMD codes.
 void Open(CRalvikView& v, int characters) {
     if (characters == 0) {
-        v.OnCapacitors();
-        v.OnCapCodeMarking();
+        v.OnModeCommand(ralvik::cmd::kCapacitors);
+        v.OnModeCommand(ralvik::cmd::kCapCodeMarking);
         return;
     }
-    v.OnChipComponents();
-    v.OnChipCapacitors();
-    if (characters == 3) v.OnMarks3();
-    if (characters == 4) v.OnMarks4();
+    v.OnModeCommand(ralvik::cmd::kChipComponents);
+    v.OnModeCommand(ralvik::cmd::kChipCapacitors);
+    if (characters == 3) v.OnModeCommand(ralvik::cmd::kMarks3);
+    if (characters == 4) v.OnModeCommand(ralvik::cmd::kMarks4);
 }
 
 void BM_HoverKeypad(benchmark::State& state) {

@@ -12,15 +12,15 @@ using ralvik_bench::View;
 // kind 6 inductors, 1 capacitors; marks 3..6; body variant.
 void Open(CRalvikView& v, int kind, int marks, int body) {
     if (kind == 6) {
-        v.OnInductors();
+        v.OnModeCommand(ralvik::cmd::kInductors);
     } else {
-        v.OnCapacitors();
-        v.OnCapColourMarking();
+        v.OnModeCommand(ralvik::cmd::kCapacitors);
+        v.OnModeCommand(ralvik::cmd::kCapColourMarking);
     }
-    if (marks == 3) v.OnMarks3();
-    if (marks == 4) v.OnMarks4();
-    if (marks == 5) v.OnMarks5();
-    if (marks == 6) v.OnMarks6();
+    if (marks == 3) v.OnModeCommand(ralvik::cmd::kMarks3);
+    if (marks == 4) v.OnModeCommand(ralvik::cmd::kMarks4);
+    if (marks == 5) v.OnModeCommand(ralvik::cmd::kMarks5);
+    if (marks == 6) v.OnModeCommand(ralvik::cmd::kMarks6);
     v.m_bodyVariant = body;
     v.LoadMarkingPicture();
 }

@@ -11,7 +11,7 @@ using ralvik_bench::View;
 
 void BM_HoverBandPalette(benchmark::State& state) {
     CRalvikView& v = View();
-    v.OnResistors();
+    v.OnModeCommand(ralvik::cmd::kResistors);
     QImage canvas(910, 710, QImage::Format_RGB32);
     int cell = 0;
     for (auto _ : state) {
@@ -29,19 +29,19 @@ void BM_PaintResistorScreen(benchmark::State& state) {
     const int standard = static_cast<int>(state.range(0));
     const int variant = static_cast<int>(state.range(1));
     if (standard >= 100) {
-        v.OnChipComponents();
-        if (standard == 104) v.OnStdBourns();
+        v.OnModeCommand(ralvik::cmd::kChipComponents);
+        if (standard == 104) v.OnModeCommand(ralvik::cmd::kStdBourns);
     } else {
-        v.OnResistors();
-        if (standard == 1) v.OnStdPhilips();
-        if (standard == 2) v.OnStdCorning();
-        if (standard == 3) v.OnStdPanasonic();
-        if (standard == 5) v.OnStdGostCode();
+        v.OnModeCommand(ralvik::cmd::kResistors);
+        if (standard == 1) v.OnModeCommand(ralvik::cmd::kStdPhilips);
+        if (standard == 2) v.OnModeCommand(ralvik::cmd::kStdCorning);
+        if (standard == 3) v.OnModeCommand(ralvik::cmd::kStdPanasonic);
+        if (standard == 5) v.OnModeCommand(ralvik::cmd::kStdGostCode);
     }
-    if (variant == 2) v.OnMarks3();
-    if (variant == 3) v.OnMarks3InHouse();
-    if (variant == 5) v.OnMarks5();
-    if (variant == 6) v.OnMarks6();
+    if (variant == 2) v.OnModeCommand(ralvik::cmd::kMarks3);
+    if (variant == 3) v.OnModeCommand(ralvik::cmd::kMarks3InHouse);
+    if (variant == 5) v.OnModeCommand(ralvik::cmd::kMarks5);
+    if (variant == 6) v.OnModeCommand(ralvik::cmd::kMarks6);
     QImage canvas(910, 710, QImage::Format_RGB32);
     for (auto _ : state) {
         Repaint(v, canvas);

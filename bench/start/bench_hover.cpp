@@ -28,7 +28,7 @@ BENCHMARK(BM_BareFillAndCopy);
 // The band palette of the resistor screen: every move lands on the next colour.
 void BM_HoverBandPaletteRepaint(benchmark::State& state) {
     CRalvikView& v = ralvik_bench::View();
-    v.OnResistors();
+    v.OnModeCommand(ralvik::cmd::kResistors);
     QImage canvas(910, 710, QImage::Format_RGB32), store(910, 710, QImage::Format_RGB32);
     int cell = 0;
     for (auto _ : state) {

@@ -1,4 +1,7 @@
 // The view's database commands: "Объединить базы" (32998) and "Информация по базе" (247).
+#include "view/dbcommands.h"
+
+#include "platform/commands.h"
 #include "view/viewframe.h"
 #include "handbook/bar.h"
 #include "handbook/merge.h"
@@ -11,9 +14,6 @@
 namespace ralvik {
 
 namespace {
-
-constexpr unsigned kCmdMergeBases = 32998;
-constexpr unsigned kCmdInfoBase = 247;
 
 // The view's database block of each database kind.
 int DbOfKind(DanKind kind) {
@@ -54,11 +54,15 @@ int StoreCount(const CRecordStore& s, DanKind kind) {
 
 }  // namespace
 
-void CRalvikView::OnMergeBases() {
-    if (!m_frame) return;
+CDatabaseCommands::CDatabaseCommands(CRalvikView& view) : m_view(view) {}
+CDatabaseCommands::~CDatabaseCommands() = default;
+
+void CDatabaseCommands::OnMergeBases() {
+    CRalvikView& v = m_view;
+    if (!v.m_frame) return;
     CAddBaseModel& choice = AddBaseDialogModel();
     choice = CAddBaseModel{};
-    auto version = [this](int db) { return m_databases[static_cast<std::size_t>(db)].version; };
+    auto version = [&v](int db) { return v.m_databases[static_cast<std::size_t>(db)].version; };
     choice.SetVersionDergpred(version(kDbFuseHolders));
     choice.SetVersionVar(version(kDbVaricaps));
     choice.SetVersionTranz(version(kDbTransistors));
@@ -73,20 +77,20 @@ void CRalvikView::OnMergeBases() {
     choice.SetVersionPerekl(version(kDbSwitches));
     if (platform::GetHost().RunDialog(kAddBaseDialogName) != platform::IDOK) return;
 
-    CRecordStore& store = m_frame->records();
-    if (!m_merge) m_merge = std::make_shared<CDatabaseMerge>(store);
+    CRecordStore& store = v.m_frame->records();
+    if (!m_merge) m_merge = std::make_unique<CDatabaseMerge>(store);
     CDatabaseMerge& merge = *m_merge;
     // The view's counts are copies of the store's; they are taken again here so that a copy
     // that was never taken (the start page not shown) cannot hide the records held.
     for (int k = 0; k < kDanKindCount; ++k)
-        m_databases[static_cast<std::size_t>(DbOfKind(static_cast<DanKind>(k)))].count =
+        v.m_databases[static_cast<std::size_t>(DbOfKind(static_cast<DanKind>(k)))].count =
             StoreCount(store, static_cast<DanKind>(k));
-    merge.viewCount = [this](DanKind kind) -> int& {
-        return m_databases[static_cast<std::size_t>(DbOfKind(kind))].count;
+    merge.viewCount = [&v](DanKind kind) -> int& {
+        return v.m_databases[static_cast<std::size_t>(DbOfKind(kind))].count;
     };
     merge.SetChoice(choice.GetBaseType(), choice.GetBasePath(), choice.GetBaseFileName());
-    merge.SetProgramFolder(m_programFolder.empty() ? platform::CurrentDirectory() : m_programFolder);
-    merge.SetLanguagePath(m_language.path);
+    merge.SetProgramFolder(v.m_programFolder.empty() ? platform::CurrentDirectory() : v.m_programFolder);
+    merge.SetLanguagePath(v.m_language.path);
     merge.SourceFolderFromPath();
     merge.SetPictureFolders();
     merge.ClearAddedEntries();
@@ -100,27 +104,27 @@ void CRalvikView::OnMergeBases() {
         merge.ClearMergeLists();
         store.FreeIndex();
         store.BuildAllElementsIndex();
-        m_frame->handbookBar().FillElementList();
+        v.m_frame->handbookBar().FillElementList();
         list.ClearRecords();
     } else {
         platform::MessageBox("Для добавления не обнаружино новых элементов!", "Внимание", platform::MB_ICONINFORMATION);
     }
 }
 
-void CRalvikView::OnUpdateMergeBases(platform::CmdUI& ui) const { ui.Enable(m_kind != kKindHandbook); }
+void CDatabaseCommands::OnUpdateMergeBases(platform::CmdUI& ui) const { ui.Enable(m_view.m_kind != kKindHandbook); }
 
-void CRalvikView::OnInfoBase() {
+void CDatabaseCommands::OnInfoBase() {
     CInfoBaseModel& info = InfoBaseDialogModel();
     const int rows[12] = {kDbTransistors, kDbDiodes, kDbZeners, kDbVaricaps, kDbRegulators, kDbPackages,
                           kDbFuseHolders, kDbOptocouplers, kDbPhotoElements, kDbMicrocircuits, kDbPinouts, kDbSwitches};
-    for (std::size_t i = 0; i < 12; ++i) info.counts[i] = m_databases[static_cast<std::size_t>(rows[i])].count;
+    for (std::size_t i = 0; i < 12; ++i) info.counts[i] = m_view.m_databases[static_cast<std::size_t>(rows[i])].count;
     platform::GetHost().RunDialog(kInfoBaseDialogName);
 }
 
-void CRalvikView::RegisterDatabaseCommands(platform::CommandTarget& target) {
-    target.OnCommand(kCmdMergeBases, [this] { OnMergeBases(); });
-    target.OnUpdate(kCmdMergeBases, [this](platform::CmdUI& ui) { OnUpdateMergeBases(ui); });
-    target.OnCommand(kCmdInfoBase, [this] { OnInfoBase(); });
+void CDatabaseCommands::Register(platform::CommandTarget& target) {
+    target.OnCommand(cmd::kMergeBases, [this] { OnMergeBases(); });
+    target.OnUpdate(cmd::kMergeBases, [this](platform::CmdUI& ui) { OnUpdateMergeBases(ui); });
+    target.OnCommand(cmd::kInfoBase, [this] { OnInfoBase(); });
 }
 
 }  // namespace ralvik

@@ -1,7 +1,6 @@
-// Handbook mode: "Справочник" and the seven page commands, the paint dispatch of the handbook
-// pages, the characteristics page of an identified semiconductor and the mouse wheel over the pin
-// lists. The pages themselves are drawn by their families (handbook_tables, handbook_pictures,
-// handbook_ms).
+// Handbook mode: the paint dispatch of the handbook pages, the characteristics page of an
+// identified semiconductor and the mouse wheel over the pin lists. The pages themselves are drawn
+// by their families (handbook_tables, handbook_pictures, handbook_ms).
 #include <memory>
 #include <string>
 
@@ -16,15 +15,6 @@ namespace ralvik {
 using platform::CDC;
 
 namespace {
-
-constexpr unsigned kCmdHandbook = 204;
-constexpr unsigned kCmdTable = 260;
-constexpr unsigned kCmdPackage = 261;
-constexpr unsigned kCmdSchematic = 32994;
-constexpr unsigned kCmdPower = 33015;
-constexpr unsigned kCmdDelay = 33018;
-constexpr unsigned kCmdAppearance = 33028;
-constexpr unsigned kCmdParameters = 33031;
 
 // The database whose selected-record index a category's pages show (-1 for 17 and the gaps).
 int DatabaseOfCategory(int category) {
@@ -96,74 +86,6 @@ HandbookPagePainter CRalvikView::HandbookPainterFor(int category, int page) {
     case 15: return &I::DrawPinRecord;
     case 16: return tableOrPackage(&T::DrawPereklTable, &I::DrawPereklPackage);
     default: return {};
-    }
-}
-
-// --- commands --------------------------------------------------------------------------------
-
-void CRalvikView::OnHandbook() {
-    if (m_kind != kKindHandbook) m_kindBeforeHandbook = m_kind;
-    if (m_kind == kKindHandbook) {
-        if (m_frame) m_frame->ShowHandbookBar(false);
-        m_kind = m_kindBeforeHandbook;
-    } else {
-        if (m_frame) m_frame->ShowHandbookBar(true);
-        m_kind = kKindHandbook;
-    }
-    Invalidate();
-}
-
-void CRalvikView::OnUpdateHandbook(platform::CmdUI& ui) {
-    ui.Enable(true);
-    ui.SetCheck(m_kind == kKindHandbook);
-    // In handbook mode the frame's own state handler switches to the handbook toolbar.
-    if (m_kind == kKindHandbook) ui.ContinueRouting();
-}
-
-void CRalvikView::OnHandbookPageCommand(int page) {
-    m_handbookPage = page;
-    if (m_frame) {
-        m_frame->SetHandbookPage(page);
-        if (page == kPageSupply && m_kind == kKindHandbook) m_frame->BuildSupplyPinList();
-    }
-    Invalidate();
-}
-
-bool CRalvikView::IsHandbookPageEnabled(int page) const {
-    const bool handbook = m_kind == kKindHandbook;
-    const bool shown = handbook || m_screen == kScreenCharacteristics;
-    const int c = m_handbookCategory;
-    switch (page) {
-    case kPageTable: return shown && c != 10 && c != 15;
-    case kPagePackage: return shown;
-    case kPageScheme: return shown && (c == 12 || c == 14);
-    case kPageSupply: return handbook && c == 14;
-    case kPageDelay:
-        return handbook && c == 14 && m_frame && m_frame->GetHandbookIndex() >= 0 && m_frame->IsSelectedMsKsc();
-    case kPageAppearance:
-    case kPageParameters: return handbook && c == 14;
-    default: return false;
-    }
-}
-
-void CRalvikView::OnUpdateHandbookPage(platform::CmdUI& ui, int page) const {
-    ui.Enable(IsHandbookPageEnabled(page));
-    ui.SetCheck(m_handbookPage == page);
-}
-
-void CRalvikView::RegisterHandbookCommands(platform::CommandTarget& target) {
-    target.OnCommand(kCmdHandbook, [this] { OnHandbook(); });
-    target.OnUpdate(kCmdHandbook, [this](platform::CmdUI& ui) { OnUpdateHandbook(ui); });
-    const struct {
-        unsigned id;
-        int page;
-    } kPages[] = {{kCmdTable, kPageTable},   {kCmdPackage, kPagePackage}, {kCmdSchematic, kPageScheme},
-                  {kCmdPower, kPageSupply},  {kCmdDelay, kPageDelay},     {kCmdAppearance, kPageAppearance},
-                  {kCmdParameters, kPageParameters}};
-    for (const auto& p : kPages) {
-        const int page = p.page;
-        target.OnCommand(p.id, [this, page] { OnHandbookPageCommand(page); });
-        target.OnUpdate(p.id, [this, page](platform::CmdUI& ui) { OnUpdateHandbookPage(ui, page); });
     }
 }
 

@@ -262,11 +262,6 @@ const std::vector<PrintTable>& PrintTables() {
 
 #undef ROWS
 
-PrintJobRunner& Runner() {
-    static PrintJobRunner runner;
-    return runner;
-}
-
 // What one page shows of its record: the rows in order with their values, and what follows.
 struct PageContent {
     std::vector<std::pair<const PrintRow*, std::string>> rows;
@@ -315,8 +310,6 @@ const PrintTable* FindPrintTable(int category) {
         if (t.category == category) return &t;
     return nullptr;
 }
-
-void SetPrintJobRunner(PrintJobRunner runner) { Runner() = std::move(runner); }
 
 int PrintTextLength(const std::string& text) {
     int n = 0;
@@ -450,28 +443,6 @@ void CHandbookPrintPage::PrintHandbookPage(CDC& dc, int horzRes, int vertRes, in
     const int s = 5 + 4 * pic.width > horzRes ? 2 : 4;
     dc.StretchPicture(pic, platform::CRect(5, y, 5 + s * pic.width, y + s * pic.height),
                       platform::CRect(0, 0, pic.width, pic.height), platform::SRCAND);
-}
-
-void CRalvikView::OnPrint(CDC& dc, int horzRes, int vertRes) {
-    m_handbookPrint->PrintHandbookPage(dc, horzRes, vertRes, m_frame ? m_frame->GetHandbookIndex() : -1);
-}
-
-bool CRalvikView::IsPrintEnabled() const { return m_screen == kScreenCharacteristics || m_kind == kKindHandbook; }
-
-void CRalvikView::OnUpdateFilePrint(platform::CmdUI& ui) const { ui.Enable(IsPrintEnabled()); }
-
-void CRalvikView::RunPrintCommand(unsigned command) {
-    if (!Runner()) return;
-    // The framework's end step runs after every job that passed the dialog and when the
-    // preview closes; the printer choice is no print job.
-    if (Runner()(*this, command) && command != kCmdFilePrintSetup) OnEndPrinting();
-}
-
-void CRalvikView::RegisterPrintCommands(platform::CommandTarget& target) {
-    for (unsigned id : {kCmdFilePrint, kCmdFilePrintDirect, kCmdFilePrintPreview, kCmdFilePrintSetup})
-        target.OnCommand(id, [this, id] { RunPrintCommand(id); });
-    for (unsigned id : {kCmdFilePrint, kCmdFilePrintPreview, kCmdFilePrintSetup})
-        target.OnUpdate(id, [this](platform::CmdUI& ui) { OnUpdateFilePrint(ui); });
 }
 
 }  // namespace ralvik

@@ -1,5 +1,5 @@
 // Printing a handbook page: the print tables of the printable categories and the job hook that the
-// Qt layer installs. The page itself is CHandbookPrintPage, which CRalvikView::OnPrint forwards to.
+// Qt layer installs. The page itself is CHandbookPrintPage, which CPrintCommands::OnPrint forwards to.
 #pragma once
 #include <functional>
 #include <string>

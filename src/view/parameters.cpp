@@ -1,15 +1,10 @@
-// The Parameters sheet's logic: the language list, the exchange with the sheet and what OK
-// applies to the view.
+// The Parameters sheet's logic: the language list and the exchange with the sheet (what OK
+// applies to the view is CParameterCommands).
 #include "view/parameters.h"
 
 #include "i18n/langfile.h"
-#include "view/viewframe.h"
 #include "platform/files.h"
-#include "platform/host.h"
-#include "platform/notices.h"
-#include "platform/notifier.h"
 #include "platform/text.h"
-#include "view/ralvikview.h"
 
 namespace ralvik {
 
@@ -71,74 +66,6 @@ ArchiveFavourites ReadArchiveFavourites(const platform::Bytes& bytes) {
     }
     out.ok = in.ok();
     return out;
-}
-
-// ---------------------------------------------------------------------------------------------
-
-void CRalvikView::OnParameters() {
-    ParametersExchange& sheet = ParametersSheetExchange();
-    sheet = ParametersExchange{};
-    sheet.updateCheck = m_updateCheckSwitch;
-    sheet.useProxy = m_proxySwitch;
-    sheet.proxyHost = m_proxyHost;
-    sheet.proxyPort = m_proxyPort;
-    sheet.grouping = m_groupingOption;
-    m_language.fileName = ReadLanguageName();
-    sheet.currentLanguage = m_language.fileName;
-    sheet.chosenLanguage = m_language.fileName;
-
-    if (platform::GetHost().RunDialog(kParametersDialogName) != platform::IDOK) return;
-    ApplyParameters(sheet);
-}
-
-void CRalvikView::ApplyParameters(const ParametersExchange& values) {
-    if (values.chosenLanguage != m_language.fileName) {
-        m_language.fileName = values.chosenLanguage;
-        WriteLanguageName(values.chosenLanguage);
-        // The loaders take the name from the store again: a name that could not be stored
-        // leaves every text in the previous language.
-        LoadLanguageTexts(m_language, m_texts);
-        // The frame's second-activation path translates the menu, the prompts and the tooltips.
-        if (m_frame)
-            m_frame->ActivateFrame(-1);
-        else
-            platform::GetHost().ActivateFrame();
-    }
-
-    m_updateCheckSwitch = values.updateCheck;
-    m_proxySwitch = values.useProxy;
-    m_proxyHost = values.proxyHost;
-    m_proxyPort = values.proxyPort;
-    m_groupingOption = values.grouping;
-
-    if (m_frame) {
-        m_frame->SetGroupingOption(m_groupingOption);
-        m_frame->SelectDefaultCategory(m_groupingOption);
-    }
-
-    // The favourites are the archive's at this moment: the favourites page writes the archive
-    // on its own.
-    FreeFavouriteList();
-    m_settingsFileName = "Ralvik.ini";
-    if (const auto bytes = platform::ReadFileBytes(m_settingsFileName, 1u << 20)) {
-        const ArchiveFavourites read = ReadArchiveFavourites(*bytes);
-        for (const auto& f : read.favourites) AddFavourite(f.key, f.flag);
-        if (!read.ok) {
-            // The damaged file is left as it is, and the user is told why nothing was saved.
-            platform::MessageBox(platform::NoticeText("SETTINGS_UNREADABLE") + "\n" + m_settingsFileName + "\n" +
-                                     platform::NoticeText("SETTINGS_NOT_SAVED"),
-                                 "Ralvik", platform::MB_ICONWARNING);
-            return;
-        }
-    }
-    SaveSettings();
-}
-
-void CRalvikView::OnUpdateParameters(platform::CmdUI& ui) const { ui.Enable(m_kind != kKindHandbook); }
-
-void CRalvikView::RegisterParameterCommands(platform::CommandTarget& target) {
-    target.OnCommand(cmd::kParameters, [this] { OnParameters(); });
-    target.OnUpdate(cmd::kParameters, [this](platform::CmdUI& ui) { OnUpdateParameters(ui); });
 }
 
 }  // namespace ralvik

@@ -1,5 +1,5 @@
 // The Parameters sheet ("Параметры", command 33010): what its three pages hold, the language
-// chooser's list, and what OK applies to the view (CRalvikView::OnParameters).
+// chooser's list, and what OK applies to the view (CParameterCommands::OnParameters).
 //
 // The sheet itself is a Qt dialog (view/qt/paramsheet.h) opened through
 // platform::GetHost().RunDialog(kParametersDialogName). The view fills ParametersSheetExchange()

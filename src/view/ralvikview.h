@@ -39,6 +39,8 @@ class CHandbookTablePages;
 class CHandbookPicturePages;
 class CHandbookMsPages;
 class CHandbookPrintPage;
+class CViewSettings;
+class CViewCommands;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -274,15 +276,9 @@ public:
     int m_lastLoadResult = 0;
 
     // ============================================================================================
-    // Settings (Ralvik.ini)
-    int m_groupingOption = 0;
-    int m_startPageSwitch = 1;
-    int m_proxySwitch = 0;
-    int m_updateCheckSwitch = 0;
-    std::string m_proxyHost;
-    std::string m_proxyPort;
-    std::string m_settingsFileName = "Ralvik.ini";
-    std::vector<std::unique_ptr<FavouriteEntry>> m_favourites;  // owned
+    // Settings (Ralvik.ini) and the favourites list.
+    CViewSettings& Settings() { return *m_settings; }
+    const CViewSettings& Settings() const { return *m_settings; }
 
     // ============================================================================================
     // Language: file name, path and the view's texts
@@ -334,7 +330,6 @@ public:
     // Releases what the view owns, in the order favourites, code tables (zener, diode,
     // varicap), bitmaps and fonts, pictures, the CCodeTables object.
     void OnDestroy();
-    void FreeFavouriteList();
     // Runs "Резисторы" after every print job and print preview.
     void OnEndPrinting();
 
@@ -344,78 +339,15 @@ public:
     void LoadTablePicture();
 
     // ============================================================================================
-    // Mode commands (menu 128 and the kind toolbars). Handlers take no argument; each resets
-    // the entry, clears the reverse flag and invalidates.
-    void OnResistors();
-    void OnCapacitors();
-    void OnTransistors();
-    void OnDiodes();
-    void OnZeners();
-    void OnVaricaps();
-    void OnInductors();
-    void OnChipComponents();
-    void OnNewCalculation();
-    void OnMarks1();
-    void OnMarks2();
-    void OnMarks3();
-    void OnMarks3InHouse();
-    void OnMarks4();
-    void OnMarks5();
-    void OnMarks6();
-    void OnCodeMarking();
-    void OnNonStdColour();
-    void OnNonStdCode();
-    void OnHorizontal();
-    void OnVertical();
-    void OnMixed();
-    void OnSeries81x();
-    void OnSeries3x();
-    void OnStdGost();
-    void OnStdPhilips();
-    void OnStdCorning();
-    void OnStdPanasonic();
-    void OnStdGostCode();
-    void OnStdBourns();
-    void OnSmdCapacitors();
-    void OnStdDomestic();
-    void OnStdProElectron();
-    void OnSod123();
-    void OnSod80();
-    void OnStdJis();
-    void OnChipResistors();
-    void OnChipCapacitors();
-    void OnChipDiodes();
-    void OnCapColourMarking();
-    void OnCapCodeMarking();
-    void OnLanguageMenu();
-
-    // Command states: enabled and checked from kind, standard, variant, chip kind and capacitor
-    // mode. OnUpdateModeCommand serves every mode command by ui.id (kind commands continue
-    // routing to the frame while their kind is current).
-    void OnUpdateModeCommand(platform::CmdUI& ui) const;
-    void OnUpdateLanguageMenu(platform::CmdUI& ui) const;
-    void OnUpdateReverseConversion(platform::CmdUI& ui) const;
-    // Whether the mode command id is enabled / checked in the current state (false for ids that
-    // are not mode commands).
-    bool IsModeCommandEnabled(unsigned id) const;
-    bool IsModeCommandChecked(unsigned id) const;
-
-    // Calculators and reference dialogs: each opens its dialog through platform::GetHost().
-    void OnCalculator();
-    void OnFavouriteCalculator();
-    void OnFavouriteSetup();
-    void OnMaterialResistivity();
-    void OnValueSeries();
-    void OnChipResistorSizes();
-    void OnChipCapacitorSizes();
-    void OnGost10862();
-    void OnAdvertisersInfo();
-    void OnMagazineAdvert();
-    void OpenReferenceDialog(const std::string& dialogClass);
-
-    // Wires every command of this block (mode commands, 32913, the update of 32992, 33000,
-    // calculators, reference dialogs, adverts) into target.
+    // Commands: every command of the message map is wired by RegisterCommands (mode commands,
+    // dialogs, the language item, the reverse conversion, the entry undo, parameters, databases,
+    // printing, handbook); the groups are reached through Commands().
     void RegisterCommands(platform::CommandTarget& target);
+    // Runs the mode command id (kind, new calculation, variant, standard, chip kind, capacitor
+    // mode); nothing for any other id.
+    void OnModeCommand(unsigned id);
+    CViewCommands& Commands() { return *m_commands; }
+    const CViewCommands& Commands() const { return *m_commands; }
 
     // ============================================================================================
     // Palettes, hit-testing and entry undo
@@ -457,10 +389,10 @@ private:
     std::unique_ptr<CHandbookPicturePages> m_handbookPictures;
     std::unique_ptr<CHandbookMsPages> m_handbookMs;
     std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
+    std::unique_ptr<CViewSettings> m_settings;
+    std::unique_ptr<CViewCommands> m_commands;
 
     void Invalidate() const;
-    void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
-    void ResetAndInvalidate();         // reset (keep 0) and invalidate
     void SetVariantArrows();
 
 public:
@@ -479,15 +411,6 @@ public:
     // After the frame's first activation: leaves the start page at once when the settings
     // switch it off, so that no paint ever changes the screen.
     void OnInitialUpdate();
-
-    // Settings archive (Ralvik.ini in the current directory).
-    void ReadSettings();
-    void SaveSettings();
-    void AddFavourite(const std::string& key, std::int32_t flag);
-    struct SettingsValues CurrentSettings() const;
-    void ApplySettings(const struct SettingsValues& values);
-    // Set when the last save failed (the user was told; the old file stayed).
-    bool m_lastSaveFailed = false;
 
     // Pictures and data paths.
     std::string MakeDataPath(const std::string& subfolder, const std::string& fileName) const;
@@ -569,23 +492,6 @@ public:
     double ColourDigit() const;
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
-    // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).
-    void RegisterResistorCommands(platform::CommandTarget& target);
-
-    // --- parameters sheet
-    // "Параметры" (33010): opens the sheet with the view's settings and the stored language
-    // name; OK goes to ApplyParameters, anything else changes nothing.
-    void OnParameters();
-    // Disabled in handbook mode (kind 9).
-    void OnUpdateParameters(platform::CmdUI& ui) const;
-    // What OK applies: a changed language (exact comparison) is stored, the view's texts are
-    // reloaded without a repaint and the frame is activated again, which translates it; the
-    // switches, proxy and grouping option are taken over; the handbook's default category
-    // follows the grouping option; the favourites are reread from Ralvik.ini and the whole
-    // archive is written.
-    void ApplyParameters(const struct ParametersExchange& values);
-    // Wires 33010 and its state into target.
-    void RegisterParameterCommands(platform::CommandTarget& target);
 
     // --- handbook mode and pages
     // The painter of a category (2..16) and page (0..6); null for a page the category has none for.
@@ -594,57 +500,15 @@ public:
     std::string m_captionText;
     // The entry chosen in the all-elements list (category 17), -1 none.
     int m_allElementsSelection = -1;
-    // "Справочник" (204) and the seven page commands of "Режим справочника".
-    void OnHandbook();
-    void OnUpdateHandbook(platform::CmdUI& ui);
-    void OnHandbookPageCommand(int page);
-    void OnHandbookTable() { OnHandbookPageCommand(kPageTable); }
-    void OnHandbookPackage() { OnHandbookPageCommand(kPagePackage); }
-    void OnHandbookSchematic() { OnHandbookPageCommand(kPageScheme); }
-    void OnHandbookPower() { OnHandbookPageCommand(kPageSupply); }
-    void OnHandbookDelay() { OnHandbookPageCommand(kPageDelay); }
-    void OnHandbookAppearance() { OnHandbookPageCommand(kPageAppearance); }
-    void OnHandbookParameters() { OnHandbookPageCommand(kPageParameters); }
-    // Whether the page command of page (0..6) is enabled in the current state.
-    bool IsHandbookPageEnabled(int page) const;
-    void OnUpdateHandbookPage(platform::CmdUI& ui, int page) const;
     // Wheel over the pin lists of the microcircuit table and supply pages (one row per message).
     // Returns true: the default handling has nothing to add for the canvas.
     bool OnMouseWheel(unsigned flags, int delta, platform::CPoint point);
-    // Wires 204 and the seven page commands with their states into target.
-    void RegisterHandbookCommands(platform::CommandTarget& target);
-
-    // --- database merge and information
-    // "Объединить базы" (32998): the choice dialog with the view's version of each database, the
-    // merge of the chosen file, then the list of added elements (or the nothing-added message)
-    // and the all-elements index built anew. Nothing without a frame (no record store).
-    void OnMergeBases();
-    // Disabled in handbook mode (kind 9).
-    void OnUpdateMergeBases(platform::CmdUI& ui) const;
-    // "Информация по базе" (247): the database information dialog with the view's counts.
-    void OnInfoBase();
-    // Wires 32998 with its state and 247 into target.
-    void RegisterDatabaseCommands(platform::CommandTarget& target);
-    // The merge state; created with the first merge (shared_ptr: the type stays incomplete here).
-    std::shared_ptr<class CDatabaseMerge> m_merge;
 
     // --- the handbook picture, shared by the picture, microcircuit and print pages
     // Releases the handbook picture and loads folder/name.gif under the program folder (folder ""
     // is the program folder itself); name must be a plain file name. Keeps and returns the result.
     bool LoadHandbookPicture(const std::string& folder, const std::string& name);
     int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
-
-    // --- printing
-    // The print override: the chosen handbook record on one page whose printable area is
-    // horzRes x vertRes device units, drawn with the context's default font and pen.
-    void OnPrint(platform::CDC& dc, int horzRes, int vertRes);
-    // Print, print preview and print setup: enabled on the characteristics screen and in the handbook.
-    bool IsPrintEnabled() const;
-    void OnUpdateFilePrint(platform::CmdUI& ui) const;
-    // Runs the host's print job for a print command; the end step follows a job that was not cancelled.
-    void RunPrintCommand(unsigned command);
-    // Wires 57606 to 57609 with their states into target.
-    void RegisterPrintCommands(platform::CommandTarget& target);
 };
 
 }  // namespace ralvik

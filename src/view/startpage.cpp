@@ -2,6 +2,7 @@
 // and the check box that keeps the page for the next start; and the leaving of it.
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 
 namespace ralvik {
 
@@ -99,8 +100,9 @@ void CRalvikView::DrawStartPage(CDC& dc, int, int) {
 
 void CRalvikView::LeaveStartPage() {
     // Checked, with or without the pointer over it, keeps the page for the next start.
-    m_startPageSwitch = m_startCheckButton.state == kCheckOn || m_startCheckButton.state == kCheckOnHover ? 1 : 0;
-    SaveSettings();
+    m_settings->m_startPageSwitch =
+        m_startCheckButton.state == kCheckOn || m_startCheckButton.state == kCheckOnHover ? 1 : 0;
+    m_settings->SaveSettings();
     if (m_frame) m_frame->ActivateFrame(-1);
     m_screen = kScreenIdentify;
     m_nextButton.left = 743;

@@ -5,6 +5,7 @@
 
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 #include "marking/bandcolours.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
@@ -90,10 +91,10 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
     dc.SetTextColor(RGB(0, 0, 0));
     if (m_screen == kScreenStart) {
         if (m_frame) {
-            m_frame->SetGroupingOption(m_groupingOption);
-            m_frame->SelectDefaultCategory(m_groupingOption);
+            m_frame->SetGroupingOption(m_settings->m_groupingOption);
+            m_frame->SelectDefaultCategory(m_settings->m_groupingOption);
         }
-        if (m_startPageSwitch == 1) {
+        if (m_settings->m_startPageSwitch == 1) {
             DrawStartPage(dc, lineHeight, 0);
         } else {
             // The page was to be left before the first paint (OnInitialUpdate); a paint never

@@ -17,6 +17,9 @@
 #include "view/handbook_pictures.h"
 #include "view/handbook_print.h"
 #include "view/handbook_tables.h"
+#include "view/modecommandids.h"
+#include "view/viewcommands.h"
+#include "view/viewsettings.h"
 
 namespace ralvik {
 
@@ -33,7 +36,8 @@ CRalvikView::CRalvikView()
       m_handbookTables(std::make_unique<CHandbookTablePages>(*this)),
       m_handbookPictures(std::make_unique<CHandbookPicturePages>(*this)),
       m_handbookMs(std::make_unique<CHandbookMsPages>(*this)),
-      m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)) {
+      m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)),
+      m_settings(std::make_unique<CViewSettings>(m_texts)), m_commands(std::make_unique<CViewCommands>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -276,10 +280,8 @@ void CRalvikView::ResetEntry(int keep) {
     SetVariantArrows();
 }
 
-void CRalvikView::FreeFavouriteList() { m_favourites.clear(); }
-
 void CRalvikView::OnDestroy() {
-    FreeFavouriteList();
+    m_settings->FreeFavouriteList();
     m_dsvScreens->FreeCodes();
     for (auto* b : {&m_nextButton, &m_backButton, &m_startCheckButton, &m_upArrow, &m_downArrow})
         for (auto& pic : b->bitmaps) pic.reset();
@@ -294,6 +296,6 @@ void CRalvikView::OnDestroy() {
     m_codeTables.reset();
 }
 
-void CRalvikView::OnEndPrinting() { OnResistors(); }
+void CRalvikView::OnEndPrinting() { OnModeCommand(cmd::kResistors); }
 
 }  // namespace ralvik

@@ -2,12 +2,15 @@
 // the command router as the frame's menus and toolbars reach them.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/commands.h"
 #include "platform/host.h"
+#include "view/dialogcommands.h"
 #include "view/modecommandids.h"
+#include "view/modecommands.h"
 #include "view/ralvikview.h"
 
 using namespace ralvik;
@@ -287,6 +290,26 @@ TEST_F(Commands, DialogCommandsOpenTheirDialogs) {
     }
     // Opening a dialog changes no identification state.
     EXPECT_EQ(view.m_screen, kScreenStart);
+}
+
+// The tables behind the commands: an id twice would leave its second row unreachable, and a row
+// whose check mark compares a field it does not set would check against "keep".
+TEST(CommandTables, EveryIdOnceAndEveryCheckedFieldSet) {
+    std::set<unsigned> ids;
+    for (const mode::Command& c : mode::Table()) {
+        EXPECT_TRUE(ids.insert(c.id).second) << c.id;
+        EXPECT_GT(c.enabled.count, 0) << c.id;
+        const int compared = c.checked == mode::Checked::kKind       ? c.kind
+                             : c.checked == mode::Checked::kStandard ? c.standard
+                             : c.checked == mode::Checked::kVariant  ? c.variant
+                             : c.checked == mode::Checked::kChipKind ? c.chipKind
+                             : c.checked == mode::Checked::kCapMode  ? c.capMode
+                                                                     : 0;
+        EXPECT_NE(compared, mode::kKeep) << c.id;
+        EXPECT_EQ(c.start == mode::Start::kFreshKind, c.kind != mode::kKeep) << c.id;
+    }
+    for (const CDialogCommands::Dialog& d : CDialogCommands::Table()) EXPECT_TRUE(ids.insert(d.id).second) << d.id;
+    EXPECT_TRUE(ids.insert(cmd::kLanguageMenu).second);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/sod_screen.h"
@@ -212,7 +214,7 @@ TEST(ResetEntry, KeepRepeatsTheEntryOnTheSameBodyVariant) {
 TEST(ResetEntry, NoCellOfTheScreenBeforeStaysHovered) {
     for (int keep : {0, 1}) {
         CRalvikView v;
-        v.OnResistors();
+        v.OnModeCommand(cmd::kResistors);
         v.HoverResistorPalette(0, 150, 210);  // the sixth colour of the band palette
         ASSERT_EQ(v.m_palette.hovered, 5);
         v.m_standard = kStdGostCode;  // the code keypad, whose column 0 also has a sixth cell
@@ -379,16 +381,16 @@ TEST(VariantGrid, APressInTheStripPicksOnAGridScreenOnly) {
         v.OnLButtonUp(0, {v.m_grid.x + 60, v.m_grid.y + 2 * 72 + 30});
     };
     CRalvikView resistor;
-    resistor.OnResistors();
-    resistor.OnMarks5();
+    resistor.OnModeCommand(cmd::kResistors);
+    resistor.OnModeCommand(cmd::kMarks5);
     ASSERT_TRUE(resistor.ShowsAppearanceStrip());
     ASSERT_EQ(resistor.m_bodyVariant, 1);
     pressThirdCell(resistor);
     EXPECT_EQ(resistor.m_bodyVariant, 2);
 
     CRalvikView smd;
-    smd.OnChipComponents();
-    smd.OnChipCapacitors();
+    smd.OnModeCommand(cmd::kChipComponents);
+    smd.OnModeCommand(cmd::kChipCapacitors);
     ASSERT_TRUE(smd.ShowsAppearanceStrip());
     ASSERT_EQ(smd.m_bodyVariant, 0);
     pressThirdCell(smd);
@@ -397,14 +399,14 @@ TEST(VariantGrid, APressInTheStripPicksOnAGridScreenOnly) {
 
 TEST(ViewLife, DestroyReleasesWhatTheViewOwns) {
     CRalvikView v;
-    v.m_favourites.push_back(std::make_unique<FavouriteEntry>());
+    v.Settings().m_favourites.push_back(std::make_unique<FavouriteEntry>());
     v.DsvScreens().CodeTable(kKindDiode).rows.push_back(std::make_unique<MarkTableEntry>());
     v.m_markingPicture = std::make_shared<platform::Picture>();
     v.m_grafPictures["scroll.bmp"] = std::make_shared<platform::Picture>();
     v.m_bitmaps[235] = std::make_shared<platform::Picture>();
     v.m_nextButton.bitmaps[0] = std::make_shared<platform::Picture>();
     v.OnDestroy();
-    EXPECT_TRUE(v.m_favourites.empty());
+    EXPECT_TRUE(v.Settings().m_favourites.empty());
     EXPECT_TRUE(v.DsvScreens().CodeTable(kKindDiode).empty());
     EXPECT_EQ(v.m_markingPicture, nullptr);
     EXPECT_TRUE(v.m_grafPictures.empty());

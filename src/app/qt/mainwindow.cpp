@@ -29,6 +29,7 @@
 #include "view/qt/print_qt.h"
 #include "view/qt/updatecheck_qt.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 #include "view/qt/viewwidget.h"
 
 namespace ralvik {
@@ -125,7 +126,7 @@ void MainWindow::CreateView() {
         m_view->OnCreate(windowDC);
     }
     // Leaving the start page before the first paint shows the bars: they must exist by then.
-    if (m_view->m_screen != kScreenStart || m_view->m_startPageSwitch == 0) CompleteCreation();
+    if (m_view->m_screen != kScreenStart || m_view->Settings().m_startPageSwitch == 0) CompleteCreation();
     if (m_shown) InitialActivation();
 }
 
@@ -139,10 +140,6 @@ void MainWindow::CompleteCreation() {
     CreateBars();
 
     m_view->RegisterCommands(m_viewCommands);
-    m_view->RegisterResistorCommands(m_viewCommands);
-    m_view->RegisterParameterCommands(m_viewCommands);
-    m_view->RegisterDatabaseCommands(m_viewCommands);
-    m_view->RegisterPrintCommands(m_viewCommands);
     InstallQtPrinting(this);
     // The print command sits only on the general toolbar, which is never shown: Ctrl+P reaches it
     // while a handbook page or a characteristics page is on screen.
@@ -154,7 +151,6 @@ void MainWindow::CompleteCreation() {
         if (m_router.Update(kFilePrint).enabled) RunCommand(kFilePrint);
     });
     addAction(printShortcut);
-    m_view->RegisterHandbookCommands(m_viewCommands);
     m_appCommands.OnCommand(kAppExit, [this] { close(); });
     m_appCommands.OnCommand(kAppAbout, [] { platform::GetHost().RunDialog("CAboutDlg"); });
     for (unsigned help : {kHelpFinder, kHelp, kContextHelp, kDefaultHelp})

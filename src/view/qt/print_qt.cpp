@@ -11,6 +11,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/handbook_print.h"
 #include "view/ralvikview.h"
+#include "view/viewcommands.h"
 
 namespace ralvik {
 
@@ -63,7 +64,7 @@ void PrintPage(CRalvikView& view, QPrinter& printer) {
     image.fill(Qt::white);
     {
         platform::QtCanvasDC dc(image);
-        view.OnPrint(dc, width, height);
+        view.Commands().print.OnPrint(dc, width, height);
     }
     QPainter painter;
     if (!painter.begin(&printer)) return;

@@ -1,4 +1,4 @@
-// The print job of the Qt host: the page of CRalvikView::OnPrint drawn on a QPrinter (a printer,
+// The print job of the Qt host: the page of CPrintCommands::OnPrint drawn on a QPrinter (a printer,
 // print preview or a PDF file), with QPrintDialog and QPrintPreviewDialog.
 #pragma once
 

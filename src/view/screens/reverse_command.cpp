@@ -31,8 +31,4 @@ void CRalvikView::OnReverseConversion() {
     Invalidate();
 }
 
-void CRalvikView::RegisterResistorCommands(platform::CommandTarget& target) {
-    target.OnCommand(cmd::kReverseConversion, [this] { OnReverseConversion(); });
-}
-
 }  // namespace ralvik

@@ -10,7 +10,9 @@
 #include "view/handbook_ms.h"
 #include "view/handbook_pictures.h"
 #include "view/handbook_tables.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/viewcommands.h"
 
 namespace ralvik {
 namespace {
@@ -198,12 +200,12 @@ TEST(HandbookDispatch, PainterPerCategoryAndPage) {
 
 TEST_F(HandbookModeTest, ToggleKeepsTheEntryAndShowsTheBar) {
     view.m_screen = kScreenIdentify;
-    view.OnCapacitors();
+    view.OnModeCommand(cmd::kCapacitors);
     view.m_colour[0] = 4;
-    view.OnHandbook();
+    view.Commands().handbook.OnHandbook();
     EXPECT_EQ(view.m_kind, kKindHandbook);
     EXPECT_TRUE(frame.IsHandbookBarVisible());
-    view.OnHandbook();
+    view.Commands().handbook.OnHandbook();
     EXPECT_EQ(view.m_kind, kKindCapacitor);
     EXPECT_EQ(view.m_colour[0], 4);
     EXPECT_FALSE(frame.IsHandbookBarVisible());
@@ -225,21 +227,21 @@ TEST_F(HandbookModeTest, PageCommandStates) {
         view.m_kind = c.handbook ? kKindHandbook : kKindZener;
         view.m_screen = kScreenCharacteristics;
         view.m_handbookCategory = c.category;
-        for (int p = 0; p < 7; ++p) EXPECT_EQ(view.IsHandbookPageEnabled(p), c.enabled[p]) << c.category << "/" << p;
+        for (int p = 0; p < 7; ++p) EXPECT_EQ(view.Commands().handbook.IsHandbookPageEnabled(p), c.enabled[p]) << c.category << "/" << p;
     }
     view.m_kind = kKindDiode;
     view.m_screen = kScreenIdentify;
-    for (int p = 0; p < 7; ++p) EXPECT_FALSE(view.IsHandbookPageEnabled(p));
-    view.OnHandbookPackage();
+    for (int p = 0; p < 7; ++p) EXPECT_FALSE(view.Commands().handbook.IsHandbookPageEnabled(p));
+    view.Commands().handbook.OnHandbookPageCommand(kPagePackage);
     EXPECT_EQ(view.m_handbookPage, 1);
     EXPECT_EQ(frame.GetHandbookPage(), 1);
     platform::CmdUI ui;
-    view.OnUpdateHandbookPage(ui, 1);
+    view.Commands().handbook.OnUpdateHandbookPage(ui, 1);
     EXPECT_TRUE(ui.checked);
 }
 
 TEST_F(HandbookModeTest, DispatchCopiesTheSelectionAndDrawsTheCaption) {
-    view.OnHandbook();
+    view.Commands().handbook.OnHandbook();
     view.m_handbookCategory = frame.GetHandbookCategory();
     platform::RecordingDC dc;
     view.DrawHandbook(dc, 16, 0, 0);

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewcommands.h"
 
 using namespace ralvik;
 namespace fs = std::filesystem;
@@ -49,7 +50,7 @@ protected:
         for (const char* d : {"own/Base", "own/Korpus", "old/Base", "old/Korpus"}) fs::create_directories(root / d);
         view.SetFrame(&frame);
         view.m_programFolder = (root / "own").string();
-        view.RegisterDatabaseCommands(commands);
+        view.Commands().databases.Register(commands);
     }
     void TearDown() override { fs::remove_all(root); }
     std::string PutTranz(const fs::path& path, std::vector<std::string> names) {
@@ -69,7 +70,7 @@ protected:
     }
     std::string InfoCount(int row) {
         host.info.clear();
-        view.OnInfoBase();
+        view.Commands().databases.OnInfoBase();
         return host.info.at(static_cast<std::size_t>(row)).count;
     }
 

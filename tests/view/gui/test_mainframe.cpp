@@ -22,6 +22,7 @@
 #include "platform/recording_dc.h"
 #include "ui/qt/statusbarxp.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 #include "view/qt/viewwidget.h"
 
 using namespace ralvik;
@@ -264,8 +265,8 @@ TEST(MainWindow, AStartPageSwitchedOffIsLeftBeforeTheFirstPaint) {
         v.PreCreateWindow();
         platform::RecordingDC dc;
         v.OnCreate(dc);
-        v.m_startPageSwitch = 0;
-        v.SaveSettings();
+        v.Settings().m_startPageSwitch = 0;
+        v.Settings().SaveSettings();
     }
     MainWindow w;
     EXPECT_EQ(w.cview().m_screen, kScreenStart);
@@ -398,8 +399,8 @@ TEST(MainWindow, StartedFirstPaintFirstWithoutTheStartPageHasItsBarsBeforeThePai
         v.PreCreateWindow();
         platform::RecordingDC dc;
         v.OnCreate(dc);
-        v.m_startPageSwitch = 0;
-        v.SaveSettings();
+        v.Settings().m_startPageSwitch = 0;
+        v.Settings().SaveSettings();
     }
     MainWindow w(MainWindow::Creation::FirstPaintFirst);
     w.show();

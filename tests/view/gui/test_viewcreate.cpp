@@ -8,6 +8,7 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
 #include "platform/settings.h"
@@ -72,7 +73,7 @@ TEST(StartPage, UntickedAndLeftItOpensTheIdentificationScreenAtTheNextStart) {
         EXPECT_EQ(v.m_startCheckButton.state, kCheckOffHover);
         Click(v, {872, 642});  // next
         EXPECT_EQ(v.m_screen, kScreenIdentify);
-        EXPECT_EQ(v.m_startPageSwitch, 0);
+        EXPECT_EQ(v.Settings().m_startPageSwitch, 0);
         EXPECT_EQ(v.m_nextButton.left, 743);
         EXPECT_EQ(v.m_backButton.state, kButtonDisabled);
         EXPECT_EQ(LoadSettingsFile(data.Path("Ralvik.ini")).values.startPage, 0);

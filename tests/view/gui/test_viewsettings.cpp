@@ -8,6 +8,7 @@
 #include "platform/notices.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewsettings.h"
 #include "platform/settings.h"
 
 using namespace ralvik;
@@ -72,13 +73,13 @@ protected:
 
 TEST_F(InFolder, FirstStartWritesTheDefaultsSilently) {
     CRalvikView view;
-    view.ReadSettings();
+    view.Settings().ReadSettings();
     EXPECT_EQ(Read(), FirstStartBytes());
     EXPECT_TRUE(notifier.messages.empty());
-    EXPECT_EQ(view.m_startPageSwitch, 1);
-    EXPECT_EQ(view.m_updateCheckSwitch, 0);
-    ASSERT_EQ(view.m_favourites.size(), 15u);
-    EXPECT_EQ(view.m_favourites[14]->key, "K_PROG_DVDF");
+    EXPECT_EQ(view.Settings().m_startPageSwitch, 1);
+    EXPECT_EQ(view.Settings().m_updateCheckSwitch, 0);
+    ASSERT_EQ(view.Settings().m_favourites.size(), 15u);
+    EXPECT_EQ(view.Settings().m_favourites[14]->key, "K_PROG_DVDF");
 }
 
 TEST_F(InFolder, ConvertsA95ArchiveOnceAndKeepsItsEntries) {
@@ -87,7 +88,7 @@ TEST_F(InFolder, ConvertsA95ArchiveOnceAndKeepsItsEntries) {
     Write(old.b);
 
     CRalvikView view;
-    view.ReadSettings();
+    view.Settings().ReadSettings();
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONINFORMATION);
 
@@ -96,7 +97,7 @@ TEST_F(InFolder, ConvertsA95ArchiveOnceAndKeepsItsEntries) {
     EXPECT_EQ(Read(), expected.b);
 
     CRalvikView next;
-    next.ReadSettings();
+    next.Settings().ReadSettings();
     EXPECT_EQ(notifier.messages.size(), 1u) << "the converted archive reads without a notice";
     EXPECT_EQ(Read(), expected.b);
 }
@@ -120,11 +121,11 @@ TEST_F(InFolder, AnArchiveThatCannotBeReadGivesTheDefaultsAndIsRewritten) {
         Write(c.bytes);
         notifier.messages.clear();
         CRalvikView view;
-        view.ReadSettings();
+        view.Settings().ReadSettings();
         EXPECT_EQ(notifier.messages.size(), 1u);
-        EXPECT_EQ(view.m_startPageSwitch, 1);
-        EXPECT_EQ(view.m_updateCheckSwitch, 0);
-        EXPECT_EQ(view.m_favourites.size(), 15u);
+        EXPECT_EQ(view.Settings().m_startPageSwitch, 1);
+        EXPECT_EQ(view.Settings().m_updateCheckSwitch, 0);
+        EXPECT_EQ(view.Settings().m_favourites.size(), 15u);
         EXPECT_EQ(Read(), FirstStartBytes());
     }
 }
@@ -133,34 +134,34 @@ TEST_F(InFolder, AStartPageSwitchOtherThanZeroOrOneReadsAsOne) {
     for (std::int32_t value : {2, -1, 7}) {
         Write(Header("Ralvik 9.6", 0, value, 0, 0, "", "").Int(0).b);
         CRalvikView view;
-        view.ReadSettings();
-        EXPECT_EQ(view.m_startPageSwitch, 1) << value;
-        EXPECT_TRUE(view.m_favourites.empty()) << "a count of 0 is a valid, empty list";
+        view.Settings().ReadSettings();
+        EXPECT_EQ(view.Settings().m_startPageSwitch, 1) << value;
+        EXPECT_TRUE(view.Settings().m_favourites.empty()) << "a count of 0 is a valid, empty list";
     }
     Write(Header("Ralvik 9.6", 0, 0, 0, 0, "", "").Int(0).b);
     CRalvikView off;
-    off.ReadSettings();
-    EXPECT_EQ(off.m_startPageSwitch, 0);
+    off.Settings().ReadSettings();
+    EXPECT_EQ(off.Settings().m_startPageSwitch, 0);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(InFolder, AFailedSaveTellsTheUserAndKeepsTheOldFile) {
     CRalvikView view;
-    view.ReadSettings();
+    view.Settings().ReadSettings();
     const Bytes before = Read();
     // A proxy host that code page 1251 cannot hold cannot be stored.
-    view.m_proxyHost = "代理";
-    view.SaveSettings();
-    EXPECT_TRUE(view.m_lastSaveFailed);
+    view.Settings().m_proxyHost = "代理";
+    view.Settings().SaveSettings();
+    EXPECT_TRUE(view.Settings().m_lastSaveFailed);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].icon, platform::MB_ICONWARNING);
     EXPECT_EQ(Read(), before);
 
     // A folder that cannot take the file: the save fails the same way.
-    view.m_proxyHost = "ok";
-    view.m_settingsFileName = (dir / "missing" / "Ralvik.ini").string();
-    view.SaveSettings();
-    EXPECT_TRUE(view.m_lastSaveFailed);
+    view.Settings().m_proxyHost = "ok";
+    view.Settings().m_settingsFileName = (dir / "missing" / "Ralvik.ini").string();
+    view.Settings().SaveSettings();
+    EXPECT_TRUE(view.Settings().m_lastSaveFailed);
     EXPECT_EQ(notifier.messages.size(), 2u);
 }
 
@@ -169,7 +170,7 @@ TEST_F(InFolder, AFailedSaveTellsTheUserAndKeepsTheOldFile) {
 // language and leaves the system's (English) reason out.
 TEST_F(InFolder, AFailedSaveIsToldOnceUntilASaveSucceeds) {
     CRalvikView view;
-    view.ReadSettings();
+    view.Settings().ReadSettings();
     ASSERT_TRUE(notifier.messages.empty());
     auto blockWithAFolder = [&] {
         std::filesystem::remove_all(dir / "Ralvik.ini");
@@ -177,8 +178,8 @@ TEST_F(InFolder, AFailedSaveIsToldOnceUntilASaveSucceeds) {
     };
     blockWithAFolder();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        view.SaveSettings();
-        EXPECT_TRUE(view.m_lastSaveFailed);
+        view.Settings().SaveSettings();
+        EXPECT_TRUE(view.Settings().m_lastSaveFailed);
     }
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, "Не удалось сохранить настройки в файл:\nRalvik.ini\n"
@@ -186,13 +187,13 @@ TEST_F(InFolder, AFailedSaveIsToldOnceUntilASaveSucceeds) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Ralvik.ini" / "inside"));
 
     std::filesystem::remove_all(dir / "Ralvik.ini");
-    view.SaveSettings();
-    EXPECT_FALSE(view.m_lastSaveFailed);
+    view.Settings().SaveSettings();
+    EXPECT_FALSE(view.Settings().m_lastSaveFailed);
     EXPECT_EQ(notifier.messages.size(), 1u);
 
     blockWithAFolder();
-    view.SaveSettings();
-    view.SaveSettings();
+    view.Settings().SaveSettings();
+    view.Settings().SaveSettings();
     EXPECT_EQ(notifier.messages.size(), 2u) << "told again after a save that succeeded";
 }
 

@@ -15,6 +15,8 @@
 #include "platform/userstore.h"
 #include "view/parameters.h"
 #include "view/ralvikview.h"
+#include "view/viewcommands.h"
+#include "view/viewsettings.h"
 #include "platform/settings.h"
 
 using namespace ralvik;
@@ -165,7 +167,7 @@ TEST_F(Parameters, OkWithAnotherLanguageStoresItAndRetranslatesViewAndFrame) {
         PickLanguage(ex, "B_second.lng");
         return platform::IDOK;
     };
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
 
     ASSERT_EQ(host.dialogs, std::vector<std::string>{kParametersDialogName});
     EXPECT_EQ(ReadLanguageName(), "B_second.lng");
@@ -189,7 +191,7 @@ TEST_F(Parameters, OnlyAnExactlyEqualNameCountsAsNoChange) {
         PickLanguage(ex, "Russian.lng");
         return platform::IDOK;
     };
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
     EXPECT_EQ(frame.menuGeneration(), generation);
 
     // A stored name in other letter case preselects the file; picking it stores the folder's
@@ -200,15 +202,15 @@ TEST_F(Parameters, OnlyAnExactlyEqualNameCountsAsNoChange) {
         PickLanguage(ex, "Russian.lng");
         return platform::IDOK;
     };
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
     EXPECT_EQ(ReadLanguageName(), "Russian.lng");
     EXPECT_EQ(frame.menuGeneration(), generation + 1);
 }
 
 TEST_F(Parameters, CancelChangesNothing) {
     CreateWindow();
-    view.m_proxyHost = "proxy.example";
-    view.SaveSettings();
+    view.Settings().m_proxyHost = "proxy.example";
+    view.Settings().SaveSettings();
     const std::string archive = ReadAll(dir / "Ralvik.ini");
     const int generation = frame.menuGeneration();
     host.script = [](ParametersExchange& ex) {
@@ -219,15 +221,15 @@ TEST_F(Parameters, CancelChangesNothing) {
         ex.grouping = 1;
         return platform::IDCANCEL;
     };
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
     EXPECT_EQ(ReadLanguageName(), "Russian.lng");
     EXPECT_EQ(view.m_language.fileName, "Russian.lng");
     EXPECT_EQ(view.m_texts["newpossibilities"], "Что нового");
     EXPECT_EQ(frame.menuGeneration(), generation);
-    EXPECT_EQ(view.m_updateCheckSwitch, 0);
-    EXPECT_EQ(view.m_proxySwitch, 0);
-    EXPECT_EQ(view.m_proxyHost, "proxy.example");
-    EXPECT_EQ(view.m_groupingOption, 0);
+    EXPECT_EQ(view.Settings().m_updateCheckSwitch, 0);
+    EXPECT_EQ(view.Settings().m_proxySwitch, 0);
+    EXPECT_EQ(view.Settings().m_proxyHost, "proxy.example");
+    EXPECT_EQ(view.Settings().m_groupingOption, 0);
     EXPECT_EQ(ReadAll(dir / "Ralvik.ini"), archive);
 }
 
@@ -244,10 +246,10 @@ TEST_F(Parameters, OkRewritesTheArchiveWithTheNewSwitchesAndItsOwnFavourites) {
         return platform::IDOK;
     };
     // The favourites page wrote the archive meanwhile: its favourites are the ones kept.
-    SettingsValues onDisk = view.CurrentSettings();
+    SettingsValues onDisk = view.Settings().CurrentSettings();
     onDisk.favourites = {{"K_RSC", 1}, {"K_OPR_L", 0}};
     ASSERT_TRUE(SaveSettingsFile("Ralvik.ini", onDisk));
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
 
     const SettingsReadResult r = LoadSettingsFile((dir / "Ralvik.ini").string());
     ASSERT_EQ(r.source, SettingsSource::Current);
@@ -265,7 +267,7 @@ TEST_F(Parameters, OkRewritesTheArchiveWithTheNewSwitchesAndItsOwnFavourites) {
         return platform::IDOK;
     };
     fs::remove(dir / "Ralvik.ini");
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
     EXPECT_EQ(frame.GetHandbookCategory(), 2);
     const SettingsReadResult again = LoadSettingsFile((dir / "Ralvik.ini").string());
     EXPECT_EQ(again.source, SettingsSource::Current);
@@ -282,12 +284,12 @@ TEST_F(Parameters, ADamagedArchiveIsReportedAndLeftAsItIs) {
         ex.updateCheck = 1;
         return platform::IDOK;
     };
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_NE(notifier.messages[0].text.find("Ralvik.ini"), std::string::npos);
     EXPECT_EQ(ReadAll(dir / "Ralvik.ini"), archive);
-    EXPECT_EQ(view.m_updateCheckSwitch, 1) << "the settings were taken over before the read";
-    EXPECT_EQ(view.m_favourites.size(), 14u) << "the pairs read before the damage";
+    EXPECT_EQ(view.Settings().m_updateCheckSwitch, 1) << "the settings were taken over before the read";
+    EXPECT_EQ(view.Settings().m_favourites.size(), 14u) << "the pairs read before the damage";
 }
 
 TEST_F(Parameters, WithoutTheStoreKeyTheNewNameIsNotStoredNorRead) {
@@ -299,7 +301,7 @@ TEST_F(Parameters, WithoutTheStoreKeyTheNewNameIsNotStoredNorRead) {
         ex.chosenLanguage = "B_second.lng";
         return platform::IDOK;
     };
-    view.OnParameters();
+    view.Commands().parameters.OnParameters();
     EXPECT_EQ(ReadLanguageName(), "");
     EXPECT_EQ(view.m_language.fileName, "") << "back to the stored name";
     EXPECT_NE(view.m_texts["newpossibilities"], "News B");
@@ -309,7 +311,7 @@ TEST_F(Parameters, WithoutTheStoreKeyTheNewNameIsNotStoredNorRead) {
 
 TEST_F(Parameters, CommandIsDisabledInTheHandbook) {
     platform::CommandTarget target;
-    view.RegisterParameterCommands(target);
+    view.Commands().parameters.Register(target);
     platform::CommandRouter router;
     router.AddTarget(&target);
     for (int kind : {kKindResistor, kKindTransistor, kKindChip, kKindHandbook}) {

@@ -30,6 +30,7 @@
 #include "platform/notifier.h"
 #include "platform/picture.h"
 #include "platform/recording_dc.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/sod_screen.h"

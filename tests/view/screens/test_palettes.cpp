@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Entry, BandPaletteBoxIsOpen) {
-    v.OnResistors();  // palette origin (118, 109)
+    v.OnModeCommand(cmd::kResistors);  // palette origin (118, 109)
     struct Case {
         int x, y, hovered;
     };
@@ -48,7 +48,7 @@ TEST_F(Entry, BandPaletteBoxIsOpen) {
         EXPECT_EQ(v.m_colour[0], c.hovered) << "the preview goes into the mark being entered";
     }
     // The capacitor palette has the same box.
-    v.OnCapacitors();
+    v.OnModeCommand(cmd::kCapacitors);
     v.CapacitorColourScreen().Hover(0, 118, 200);
     EXPECT_EQ(v.m_palette.hovered, -1);
     v.CapacitorColourScreen().Hover(0, 119, 110);
@@ -56,7 +56,7 @@ TEST_F(Entry, BandPaletteBoxIsOpen) {
 }
 
 TEST_F(Entry, HoverOutsideLeavesThePreviewAndDoesNotRepaint) {
-    v.OnResistors();
+    v.OnModeCommand(cmd::kResistors);
     v.HoverResistorPalette(0, 150, 150);
     const int colour = v.m_colour[0];
     const int before = host.invalidations;
@@ -67,7 +67,7 @@ TEST_F(Entry, HoverOutsideLeavesThePreviewAndDoesNotRepaint) {
 }
 
 TEST_F(Entry, PaletteHitAtTheCompleteMarkingOnlyMovesTheHover) {
-    v.OnResistors();
+    v.OnModeCommand(cmd::kResistors);
     v.m_markPos = kMarkComplete;
     const auto colours = v.m_colour;
     v.PaletteHit(150, 150);
@@ -77,7 +77,7 @@ TEST_F(Entry, PaletteHitAtTheCompleteMarkingOnlyMovesTheHover) {
 }
 
 TEST_F(Entry, ResistorCodeKeypadSetsTheLetterFlags) {
-    v.OnStdGostCode();  // origin (10, 84), boxes x 11..81 at position 0
+    v.OnModeCommand(cmd::kStdGostCode);  // origin (10, 84), boxes x 11..81 at position 0
     v.HoverResistorPalette(0, 40, 84 + 19 * 12 + 5);  // cell 12, a letter
     EXPECT_EQ(v.m_palette.hovered, 12);
     EXPECT_EQ(v.ResistorCodeScreens().Letters().firstLetter, 1);
@@ -108,15 +108,15 @@ TEST_F(Entry, ResistorCodeKeypadSetsTheLetterFlags) {
 }
 
 TEST_F(Entry, SmdCapacitorKeypadPreviewsTheSymbol) {
-    v.OnChipComponents();
-    v.OnChipCapacitors();  // standard 6, two characters, position 1, origin (82, 84)
+    v.OnModeCommand(cmd::kChipComponents);
+    v.OnModeCommand(cmd::kChipCapacitors);  // standard 6, two characters, position 1, origin (82, 84)
     ASSERT_EQ(v.m_markPos, 1);
     v.SmdCapScreen().Hover(0, 100, 84 + 19 * 7 + 3);  // row 7: "N"
     EXPECT_EQ(v.m_slot[1].text, "N");
     v.SmdCapScreen().Hover(0, 100, 84 + 19 * 1 + 3);  // row 1 has no value letter
     EXPECT_EQ(v.m_slot[1].text, "-");
 
-    v.OnMarks4();  // four characters: position 1 is the tens digit
+    v.OnModeCommand(cmd::kMarks4);  // four characters: position 1 is the tens digit
     v.m_markPos = 1;
     v.m_palette.x = 82;
     v.SmdCapScreen().Hover(0, 100, 84 + 19 * 4 + 3);
@@ -134,17 +134,17 @@ TEST_F(Entry, SmdCapacitorKeypadPreviewsTheSymbol) {
 }
 
 TEST_F(Entry, ChipResistorKeypadPreviewsWithTheRefusals) {
-    v.OnChipComponents();  // Philips, three characters
+    v.OnModeCommand(cmd::kChipComponents);  // Philips, three characters
     v.ResistorCodeScreens().Hover(0, 30, 84 + 3);  // "0" first is refused
     EXPECT_EQ(v.m_slot[0].text, "-");
     v.ResistorCodeScreens().Hover(0, 30, 84 + 19 * 4 + 3);
     EXPECT_EQ(v.m_slot[0].text, "4");
-    v.OnMarks4();  // Philips, four characters: cell 0 first is "R"
+    v.OnModeCommand(cmd::kMarks4);  // Philips, four characters: cell 0 first is "R"
     v.ResistorCodeScreens().Hover(0, 30, 84 + 3);
     EXPECT_EQ(v.m_slot[0].text, "R");
     // BOURNS in-house code: the third column holds the multiplier letters.
-    v.OnStdBourns();
-    v.OnMarks3InHouse();
+    v.OnModeCommand(cmd::kStdBourns);
+    v.OnModeCommand(cmd::kMarks3InHouse);
     v.m_markPos = 2;
     v.m_palette.x = 154;
     v.ResistorCodeScreens().Hover(0, 170, 84 + 19 * 1 + 3);
@@ -207,8 +207,8 @@ TEST_F(Entry, FramesAroundTheSampleAndTheBodyVariant) {
     EXPECT_EQ(dc.GetBrush(), platform::Brush{});  // previous brush back
 
     dc.Clear();
-    v.OnResistors();
-    v.OnMarks5();  // GOST five marks: body variant 1, a grid
+    v.OnModeCommand(cmd::kResistors);
+    v.OnModeCommand(cmd::kMarks5);  // GOST five marks: body variant 1, a grid
     ASSERT_TRUE(v.ShowsAppearanceStrip());
     v.DrawVariantFrame(dc);
     ASSERT_EQ(dc.shapes().size(), 1u);
@@ -220,13 +220,13 @@ TEST_F(Entry, FramesAroundTheSampleAndTheBodyVariant) {
 TEST_F(Entry, NoVariantFrameOnAScreenWithoutAGrid) {
     platform::RecordingDC dc;
     // Chip resistors choose body variant 0 but have no grid of body pictures.
-    v.OnChipComponents();
+    v.OnModeCommand(cmd::kChipComponents);
     ASSERT_EQ(v.m_bodyVariant, 0);
     ASSERT_FALSE(v.ShowsAppearanceStrip());
     v.DrawVariantFrame(dc);
     // PRO ELECTRON diodes: body variant 0, no strip.
-    v.OnDiodes();
-    v.OnStdProElectron();
+    v.OnModeCommand(cmd::kDiodes);
+    v.OnModeCommand(cmd::kStdProElectron);
     ASSERT_EQ(v.m_bodyVariant, 0);
     v.DrawVariantFrame(dc);
     EXPECT_TRUE(dc.shapes().empty());
@@ -245,16 +245,16 @@ struct UndoCase {
 
 TEST_F(Entry, UndoAtEachPosition) {
     auto resistors = [](int variant) {
-        return [variant](CRalvikView& v) { v.OnResistors(); v.m_variant = variant; };
+        return [variant](CRalvikView& v) { v.OnModeCommand(cmd::kResistors); v.m_variant = variant; };
     };
     auto capColour = [](int variant, int body) {
-        return [variant, body](CRalvikView& v) { v.OnCapacitors(); v.m_variant = variant; v.m_bodyVariant = body; };
+        return [variant, body](CRalvikView& v) { v.OnModeCommand(cmd::kCapacitors); v.m_variant = variant; v.m_bodyVariant = body; };
     };
     auto transistor = [](int variant) {
-        return [variant](CRalvikView& v) { v.OnTransistors(); v.m_variant = variant; };
+        return [variant](CRalvikView& v) { v.OnModeCommand(cmd::kTransistors); v.m_variant = variant; };
     };
     auto chip = [](int standard, int chipKind, int variant) {
-        return [=](CRalvikView& v) { v.OnChipComponents(); v.m_standard = standard; v.m_chipKind = chipKind; v.m_variant = variant; };
+        return [=](CRalvikView& v) { v.OnModeCommand(cmd::kChipComponents); v.m_standard = standard; v.m_chipKind = chipKind; v.m_variant = variant; };
     };
     std::vector<UndoCase> cases;
     for (int p = 1; p <= 6; ++p) cases.push_back({"resistor bands", resistors(kVarMarks6), p, p - 1, true, nullptr, -1});
@@ -268,8 +268,8 @@ TEST_F(Entry, UndoAtEachPosition) {
     };
     for (const auto& s : capSteps)
         cases.push_back({"capacitor colours", capColour(s[0], s[1]), s[2], s[3], s[2] != s[3], nullptr, -1});
-    cases.push_back({"capacitor code", [](CRalvikView& v) { v.OnCapacitors(); v.OnCapCodeMarking(); }, 2, 1, true, nullptr, 82});
-    cases.push_back({"capacitor code", [](CRalvikView& v) { v.OnCapacitors(); v.OnCapCodeMarking(); }, 1, 0, true, nullptr, 10});
+    cases.push_back({"capacitor code", [](CRalvikView& v) { v.OnModeCommand(cmd::kCapacitors); v.OnModeCommand(cmd::kCapCodeMarking); }, 2, 1, true, nullptr, 82});
+    cases.push_back({"capacitor code", [](CRalvikView& v) { v.OnModeCommand(cmd::kCapacitors); v.OnModeCommand(cmd::kCapCodeMarking); }, 1, 0, true, nullptr, 10});
     cases.push_back({"two dots", transistor(kVarMarks2), 1, 0, true, nullptr, -1});
     cases.push_back({"four dots", transistor(kVarMarks4), 3, 2, true, nullptr, -1});
     cases.push_back({"transistor code", transistor(kVarCode), 3, 2, true, nullptr, 154});
@@ -277,16 +277,16 @@ TEST_F(Entry, UndoAtEachPosition) {
     cases.push_back({"horizontal", transistor(kVarHorizontal), 1, 0, true, nullptr, 10});
     cases.push_back({"vertical", transistor(kVarVertical), 2, 2, false, nullptr, -1});
     cases.push_back({"series 3x", transistor(kVarSeries3x), 1, 1, false, nullptr, -1});
-    cases.push_back({"domestic diode, 2 marks", [](CRalvikView& v) { v.OnDiodes(); v.OnMarks2(); }, 1, 0, true, nullptr, -1});
-    cases.push_back({"domestic diode, 3 marks, body 2", [](CRalvikView& v) { v.OnDiodes(); v.OnMarks3(); v.m_bodyVariant = 2; }, 2, 1, true, nullptr, -1});
-    cases.push_back({"domestic diode, 3 marks, body 0", [](CRalvikView& v) { v.OnDiodes(); v.OnMarks3(); }, 2, 2, false, nullptr, -1});
-    cases.push_back({"PRO ELECTRON", [](CRalvikView& v) { v.OnDiodes(); v.OnStdProElectron(); }, 3, 2, true, nullptr, -1});
-    cases.push_back({"domestic zener", [](CRalvikView& v) { v.OnZeners(); }, 1, 0, true, nullptr, -1});
-    cases.push_back({"JIS zener, 3 marks", [](CRalvikView& v) { v.OnZeners(); v.OnStdJis(); v.m_variant = kVarMarks3; }, 1, 0, true, nullptr, -1});
-    cases.push_back({"JIS zener, 3 marks", [](CRalvikView& v) { v.OnZeners(); v.OnStdJis(); v.m_variant = kVarMarks3; }, 2, 2, false, nullptr, -1});
-    cases.push_back({"inductor, 3 marks", [](CRalvikView& v) { v.OnInductors(); }, 2, 1, true, nullptr, -1});
-    cases.push_back({"inductor, 4 marks", [](CRalvikView& v) { v.OnInductors(); v.OnMarks4(); }, 3, 2, true, nullptr, -1});
-    cases.push_back({"varicap", [](CRalvikView& v) { v.OnVaricaps(); v.OnMarks2(); }, 1, 1, false, nullptr, -1});
+    cases.push_back({"domestic diode, 2 marks", [](CRalvikView& v) { v.OnModeCommand(cmd::kDiodes); v.OnModeCommand(cmd::kMarks2); }, 1, 0, true, nullptr, -1});
+    cases.push_back({"domestic diode, 3 marks, body 2", [](CRalvikView& v) { v.OnModeCommand(cmd::kDiodes); v.OnModeCommand(cmd::kMarks3); v.m_bodyVariant = 2; }, 2, 1, true, nullptr, -1});
+    cases.push_back({"domestic diode, 3 marks, body 0", [](CRalvikView& v) { v.OnModeCommand(cmd::kDiodes); v.OnModeCommand(cmd::kMarks3); }, 2, 2, false, nullptr, -1});
+    cases.push_back({"PRO ELECTRON", [](CRalvikView& v) { v.OnModeCommand(cmd::kDiodes); v.OnModeCommand(cmd::kStdProElectron); }, 3, 2, true, nullptr, -1});
+    cases.push_back({"domestic zener", [](CRalvikView& v) { v.OnModeCommand(cmd::kZeners); }, 1, 0, true, nullptr, -1});
+    cases.push_back({"JIS zener, 3 marks", [](CRalvikView& v) { v.OnModeCommand(cmd::kZeners); v.OnModeCommand(cmd::kStdJis); v.m_variant = kVarMarks3; }, 1, 0, true, nullptr, -1});
+    cases.push_back({"JIS zener, 3 marks", [](CRalvikView& v) { v.OnModeCommand(cmd::kZeners); v.OnModeCommand(cmd::kStdJis); v.m_variant = kVarMarks3; }, 2, 2, false, nullptr, -1});
+    cases.push_back({"inductor, 3 marks", [](CRalvikView& v) { v.OnModeCommand(cmd::kInductors); }, 2, 1, true, nullptr, -1});
+    cases.push_back({"inductor, 4 marks", [](CRalvikView& v) { v.OnModeCommand(cmd::kInductors); v.OnModeCommand(cmd::kMarks4); }, 3, 2, true, nullptr, -1});
+    cases.push_back({"varicap", [](CRalvikView& v) { v.OnModeCommand(cmd::kVaricaps); v.OnModeCommand(cmd::kMarks2); }, 1, 1, false, nullptr, -1});
     cases.push_back({"BOURNS, 3", chip(kStdBourns, kChipResistor, kVarMarks3), 2, 1, false, "-", 82});
     cases.push_back({"BOURNS in-house", chip(kStdBourns, kChipResistor, kVarMarks3InHouse), 1, 0, false, "-", 10});
     cases.push_back({"BOURNS, 4", chip(kStdBourns, kChipResistor, kVarMarks4), 3, 2, false, "-", 154});
@@ -297,8 +297,8 @@ TEST_F(Entry, UndoAtEachPosition) {
     cases.push_back({"SMD, 2", chip(kStdSmdCap, kChipCapacitor, kVarMarks2), 1, 1, false, "X", -1});
     cases.push_back({"SMD, 3", chip(kStdSmdCap, kChipCapacitor, kVarMarks3), 1, 0, false, "-", 10});
     cases.push_back({"SMD, 4", chip(kStdSmdCap, kChipCapacitor, kVarMarks4), 3, 2, false, "-", 154});
-    cases.push_back({"resistor code", [](CRalvikView& v) { v.OnStdGostCode(); }, 4, 2, true, "-", 154});
-    cases.push_back({"resistor code", [](CRalvikView& v) { v.OnStdGostCode(); }, 1, 0, true, "-", 10});
+    cases.push_back({"resistor code", [](CRalvikView& v) { v.OnModeCommand(cmd::kStdGostCode); }, 4, 2, true, "-", 154});
+    cases.push_back({"resistor code", [](CRalvikView& v) { v.OnModeCommand(cmd::kStdGostCode); }, 1, 0, true, "-", 10});
 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " from " + std::to_string(c.from));
@@ -330,8 +330,8 @@ TEST_F(Entry, UndoAtEachPosition) {
 }
 
 TEST_F(Entry, TransistorCodeUndoEmptiesTheTextOfThePosition) {
-    v.OnTransistors();
-    v.OnCodeMarking();
+    v.OnModeCommand(cmd::kTransistors);
+    v.OnModeCommand(cmd::kCodeMarking);
     v.m_typeText = "КТ315";
     v.m_groupLetter = "Б";
     v.m_month = "Май";
@@ -368,7 +368,7 @@ TEST_F(Entry, UndoAvailability) {
 }
 
 TEST_F(Entry, RightClickUndoesOnlyWhileAvailable) {
-    v.OnResistors();
+    v.OnModeCommand(cmd::kResistors);
     for (int pos : {0, kMarkComplete}) {
         v.m_markPos = pos;
         v.m_colour.fill(4);

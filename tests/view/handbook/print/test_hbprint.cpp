@@ -17,6 +17,7 @@
 #include "view/handbook_tables.h"
 #include "view/qt/print_qt.h"
 #include "view/ralvikview.h"
+#include "view/viewcommands.h"
 
 namespace ralvik {
 namespace {
@@ -223,7 +224,7 @@ TEST_F(HandbookPrint, PagesWithoutTable) {
 
 TEST_F(HandbookPrint, CommandStates) {
     platform::CommandTarget target;
-    view.RegisterPrintCommands(target);
+    view.Commands().print.Register(target);
     const struct { int screen, kind; bool on; } cases[] = {
         {kScreenStart, kKindResistor, false}, {kScreenIdentify, kKindResistor, false},
         {kScreenCharacteristics, kKindTransistor, true}, {kScreenIdentify, kKindHandbook, true},
@@ -243,7 +244,7 @@ TEST_F(HandbookPrint, CommandStates) {
 // A cancelled job leaves the view; a finished one runs the end step.
 TEST_F(HandbookPrint, EndStepOnlyAfterAJob) {
     platform::CommandTarget target;
-    view.RegisterPrintCommands(target);
+    view.Commands().print.Register(target);
     bool answer = false;
     SetPrintJobRunner([&](CRalvikView&, unsigned) { return answer; });
     view.m_kind = kKindHandbook;

@@ -10,8 +10,8 @@ class CapCodeScreen : public CapCodeTest {
 protected:
     void SetUp() override {
         CapCodeTest::SetUp();
-        view.OnCapacitors();
-        view.OnCapCodeMarking();
+        view.OnModeCommand(cmd::kCapacitors);
+        view.OnModeCommand(cmd::kCapCodeMarking);
     }
     std::optional<std::string> ResultLine() { return Paint().TextAt(250, 480); }
 };

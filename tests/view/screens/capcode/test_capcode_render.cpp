@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 
 #include "screen_render.h"
@@ -118,8 +119,8 @@ protected:
 };
 
 TEST_F(CapCodeRender, CapacitorCodeScreen) {
-    view.OnCapacitors();
-    view.OnCapCodeMarking();
+    view.OnModeCommand(cmd::kCapacitors);
+    view.OnModeCommand(cmd::kCapCodeMarking);
     view.OnMouseMove(0, {600, 600});
     const QRect digits(20, 310, 50, 26);
     const auto dark = [](QRgb c) { return Luma(c) < 60; };
@@ -155,10 +156,10 @@ TEST_F(CapCodeRender, SmdScreens) {
         {"smd4_H475", 4, {8, 4, 7, 0}, QRect(43, 356, 70, 18)},
     };
     for (const Screen& s : screens) {
-        view.OnChipComponents();
-        view.OnChipCapacitors();
-        if (s.characters == 3) view.OnMarks3();
-        if (s.characters == 4) view.OnMarks4();
+        view.OnModeCommand(cmd::kChipComponents);
+        view.OnModeCommand(cmd::kChipCapacitors);
+        if (s.characters == 3) view.OnModeCommand(cmd::kMarks3);
+        if (s.characters == 4) view.OnModeCommand(cmd::kMarks4);
         view.OnMouseMove(0, {600, 600});
         const QImage start = Render((std::string(s.name) + "_start").c_str());
         const int first = s.characters == 2 ? 1 : 0;

@@ -7,10 +7,10 @@ namespace {
 class SmdCapScreen : public CapCodeTest {
 protected:
     void Open(int characters) {
-        view.OnChipComponents();
-        view.OnChipCapacitors();
-        if (characters == 3) view.OnMarks3();
-        if (characters == 4) view.OnMarks4();
+        view.OnModeCommand(cmd::kChipComponents);
+        view.OnModeCommand(cmd::kChipCapacitors);
+        if (characters == 3) view.OnModeCommand(cmd::kMarks3);
+        if (characters == 4) view.OnModeCommand(cmd::kMarks4);
     }
     std::optional<std::string> ResultLine() { return Paint().TextAt(10, 480); }
 };

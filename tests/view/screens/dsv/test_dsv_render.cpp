@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 #include "view/screens/dsv_screens.h"
 
@@ -47,9 +48,9 @@ protected:
 };
 
 TEST_F(DsvRender, MarkPaletteAndShadedHead) {
-    view.OnDiodes();
-    view.OnStdDomestic();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kDiodes);
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks2);
     Move(600, 600);
     const QImage shot = Render("dsv_diode_two_marks");
     for (int c = 0; c < 9; ++c) EXPECT_EQ(shot.pixelColor(130, 84 + 19 * c + 9), kDsv[c]) << c;
@@ -60,9 +61,9 @@ TEST_F(DsvRender, MarkPaletteAndShadedHead) {
 // The shipped Diod.cod holds no row until its codes are checked against a published table, so the
 // marks are painted and the look-up gives the not-found text.
 TEST_F(DsvRender, ThreeMarkDiodeShowsTheShippedTable) {
-    view.OnDiodes();
-    view.OnStdDomestic();
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kDiodes);
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks3);
     Move(154, 84 + 9);  // blue
     Render("dsv_diode_three_marks_hover");
     ClickMark(0);
@@ -72,9 +73,9 @@ TEST_F(DsvRender, ThreeMarkDiodeShowsTheShippedTable) {
 }
 
 TEST_F(DsvRender, VariantGridPicksTheBody) {
-    view.OnDiodes();
-    view.OnStdDomestic();
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kDiodes);
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks1);
     ASSERT_EQ(view.m_grid.rowCount, 4);
     ClickBody(3);
     EXPECT_EQ(view.m_bodyVariant, 3);
@@ -89,8 +90,8 @@ TEST_F(DsvRender, VariantGridPicksTheBody) {
 }
 
 TEST_F(DsvRender, ProElectronBands) {
-    view.OnDiodes();
-    view.OnStdProElectron();
+    view.OnModeCommand(cmd::kDiodes);
+    view.OnModeCommand(cmd::kStdProElectron);
     Move(600, 600);
     const QImage empty = Render("dsv_proel_empty");
     for (int c = 0; c < 12; ++c) EXPECT_EQ(empty.pixelColor(130, 109 + 19 * c + 9), kRez[c]) << c;
@@ -104,9 +105,9 @@ TEST_F(DsvRender, ProElectronBands) {
 }
 
 TEST_F(DsvRender, ZenerScreens) {
-    view.OnZeners();
-    view.OnStdJis();
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kZeners);
+    view.OnModeCommand(cmd::kStdJis);
+    view.OnModeCommand(cmd::kMarks3);
     ClickBand(6);
     ClickBand(9);
     const QImage jis = Render("dsv_zener_jis");
@@ -114,8 +115,8 @@ TEST_F(DsvRender, ZenerScreens) {
     EXPECT_EQ(jis.pixelColor(130, 420), kRez[9]);
     EXPECT_EQ(jis.pixelColor(150, 420), kRez[9]);
 
-    view.OnStdDomestic();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks2);
     ASSERT_EQ(view.m_grid.rowCount, 4);
     ClickBody(3);
     Move(154, 84 + 19 * 7 + 9);
@@ -131,8 +132,8 @@ TEST_F(DsvRender, ZenerScreens) {
 }
 
 TEST_F(DsvRender, VaricapScreens) {
-    view.OnVaricaps();
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kVaricaps);
+    view.OnModeCommand(cmd::kMarks1);
     Move(154, 84 + 19 * 7 + 9);
     const QImage one = Render("dsv_varicap_one_mark");
     EXPECT_EQ(one.pixelColor(71, 371), kDsv[7]);
@@ -141,7 +142,7 @@ TEST_F(DsvRender, VaricapScreens) {
     const QImage second = Render("dsv_varicap_one_mark_bv1");
     EXPECT_EQ(second.pixelColor(53, 344), kDsv[4]);
 
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kMarks2);
     Move(154, 84 + 19 * 2 + 9);
     const QImage two = Render("dsv_varicap_two_marks");
     EXPECT_EQ(two.pixelColor(50, 350), QColor(255, 0, 0));

@@ -24,13 +24,13 @@ protected:
                                {"КД521А", "Синий", "Синий", "Синий", 0},
                                {"КД522Б", "Черный", "Черный", "Черный", 1},
                                {"ПОЗДНИЙ", "Синий", "Синий", "Синий", 0}});  // hidden by КД521А
-        view.OnDiodes();
-        view.OnStdDomestic();
+        view.OnModeCommand(cmd::kDiodes);
+        view.OnModeCommand(cmd::kStdDomestic);
     }
 };
 
 TEST_F(DiodeScreen, OneMarkCompletesWithASingleClick) {
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kMarks1);
     HoverMark(Red);
     // The hover previews the type after the determination text, with no blank between.
     EXPECT_EQ(LineAt(480), "Определение:Д9Б");
@@ -43,7 +43,7 @@ TEST_F(DiodeScreen, OneMarkCompletesWithASingleClick) {
 }
 
 TEST_F(DiodeScreen, BodyVariantSelectsTheRows) {
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kMarks1);
     view.m_bodyVariant = 2;  // as a click into the variant grid leaves it, entry not restarted
     ClickMark(Red);
     EXPECT_EQ(LineAt(480), "Результат: Тип не найден");
@@ -53,7 +53,7 @@ TEST_F(DiodeScreen, BodyVariantSelectsTheRows) {
 }
 
 TEST_F(DiodeScreen, TwoMarksShowTheTypeTextAlone) {
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kMarks2);
     ClickMark(White);
     EXPECT_EQ(view.m_markPos, 1);
     EXPECT_EQ(LineAt(480), "");  // below completion: the type text alone, still empty
@@ -63,7 +63,7 @@ TEST_F(DiodeScreen, TwoMarksShowTheTypeTextAlone) {
 }
 
 TEST_F(DiodeScreen, ThreeMarksTakeOneColourAndTheFirstRowWins) {
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kMarks3);
     EXPECT_EQ(view.m_markPos, 2);  // the three marks are entered as one
     HoverMark(Blue);
     EXPECT_EQ(view.m_colour[0], Blue);
@@ -81,14 +81,14 @@ TEST_F(DiodeScreen, ThreeMarksTakeOneColourAndTheFirstRowWins) {
 }
 
 TEST_F(DiodeScreen, ThreeMarksOnTheSecondBody) {
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kMarks3);
     view.m_bodyVariant = 1;
     ClickMark(Black);
     EXPECT_EQ(view.m_typeText, "КД522Б");
 }
 
 TEST_F(DiodeScreen, ClicksOutsideThePaletteAndAfterCompletionChangeNothing) {
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kMarks1);
     const int before = host.invalidations;
     view.DsvScreens().Pick(0, 118, 100);  // on the border: outside
     view.DsvScreens().Pick(0, 154, 255);
@@ -101,7 +101,7 @@ TEST_F(DiodeScreen, ClicksOutsideThePaletteAndAfterCompletionChangeNothing) {
 }
 
 TEST_F(DiodeScreen, TitleAndPaintedMarks) {
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kMarks1);
     view.m_bodyVariant = 3;
     ClickMark(Orange);
     const platform::RecordingDC dc = Paint();
@@ -119,8 +119,8 @@ class ProElectronScreen : public DsvScreenTest {
 protected:
     void SetUp() override {
         DsvScreenTest::SetUp();
-        view.OnDiodes();
-        view.OnStdProElectron();
+        view.OnModeCommand(cmd::kDiodes);
+        view.OnModeCommand(cmd::kStdProElectron);
     }
 };
 
@@ -178,13 +178,13 @@ protected:
         LoadTable("Stab.cod", {{"ОДИН", "Зеленый", "", "", 0},
                                {"ЧЁРНЫЙ-КРАСНЫЙ", "Черный", "Красный", "", 3},
                                {"КРАСНЫЙ-СИНИЙ", "Красный", "Синий", "", 0}});
-        view.OnZeners();
+        view.OnModeCommand(cmd::kZeners);
     }
 };
 
 TEST_F(ZenerScreen, JisTwoBandsGiveTheVoltage) {
-    view.OnStdJis();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kStdJis);
+    view.OnModeCommand(cmd::kMarks2);
     ClickBand(RYellow);
     EXPECT_EQ(view.m_slot[0].text, "4");
     EXPECT_EQ(LineAt(480), " ");
@@ -199,8 +199,8 @@ TEST_F(ZenerScreen, JisTwoBandsGiveTheVoltage) {
 }
 
 TEST_F(ZenerScreen, JisThreeBandsPutTheCommaAndRepeatTheSecondBand) {
-    view.OnStdJis();
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kStdJis);
+    view.OnModeCommand(cmd::kMarks3);
     ClickBand(RYellow);
     ClickBand(RViolet);
     EXPECT_EQ(view.m_typeText, "4,7 В");
@@ -211,8 +211,8 @@ TEST_F(ZenerScreen, JisThreeBandsPutTheCommaAndRepeatTheSecondBand) {
 }
 
 TEST_F(ZenerScreen, JisBlackIsNoFirstDigitButASecond) {
-    view.OnStdJis();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kStdJis);
+    view.OnModeCommand(cmd::kMarks2);
     for (int band : {RSilver, RGold, RBlack}) ClickBand(band);
     EXPECT_EQ(notifier.beeps, 3);
     EXPECT_EQ(view.m_markPos, 0);
@@ -224,8 +224,8 @@ TEST_F(ZenerScreen, JisBlackIsNoFirstDigitButASecond) {
 }
 
 TEST_F(ZenerScreen, DomesticOneMark) {
-    view.OnStdDomestic();
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks1);
     HoverMark(Green);
     EXPECT_EQ(LineAt(480), "Определение: ОДИН");
     ClickMark(Green);
@@ -234,8 +234,8 @@ TEST_F(ZenerScreen, DomesticOneMark) {
 }
 
 TEST_F(ZenerScreen, DomesticTwoMarks) {
-    view.OnStdDomestic();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks2);
     ClickMark(Red);
     EXPECT_EQ(view.m_markPos, 1);
     EXPECT_EQ(LineAt(480), " ");  // no prefix on this body variant: the blank alone
@@ -246,8 +246,8 @@ TEST_F(ZenerScreen, DomesticTwoMarks) {
 }
 
 TEST_F(ZenerScreen, BodyVariantThreeStartsWithBlackAndOneClickCompletes) {
-    view.OnStdDomestic();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks2);
     view.m_bodyVariant = 3;
     HoverMark(Red);
     ClickMark(Red);
@@ -263,12 +263,12 @@ protected:
     void SetUp() override {
         DsvScreenTest::SetUp();
         LoadTable("Var.cod", {{"ТОЧКА", "Белый", "", "", 1}, {"КРАСНЫЙ-ЖЁЛТЫЙ", "Красный", "Желтый", "", 0}});
-        view.OnVaricaps();
+        view.OnModeCommand(cmd::kVaricaps);
     }
 };
 
 TEST_F(VaricapScreen, TwoMarksCompleteWithOneClickAndRedFirst) {
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kMarks2);
     EXPECT_EQ(view.m_markPos, 1);
     EXPECT_EQ(LineAt(585), "Определение: ");
     ClickMark(Yellow);
@@ -282,7 +282,7 @@ TEST_F(VaricapScreen, TwoMarksCompleteWithOneClickAndRedFirst) {
 }
 
 TEST_F(VaricapScreen, OneMarkOnTheSecondBody) {
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kMarks1);
     view.m_bodyVariant = 1;
     ClickMark(White);
     EXPECT_EQ(LineAt(480), "Результат: ТОЧКА");
@@ -309,26 +309,26 @@ TEST_F(DsvRecordLookup, IndicesOfTheTypesFound) {
     LoadTable("Diod.cod", {{"КД521А", "Синий", "Синий", "Синий", 0}, {"НЕТ-ТАКОГО", "Красный", "", "", 0}});
     LoadTable("Stab.cod", {{"Д814А", "Зеленый", "", "", 0}});
     LoadTable("Var.cod", {{"КВ109А", "Белый", "", "", 0}});
-    view.OnDiodes();
-    view.OnStdDomestic();
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kDiodes);
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks3);
     HoverMark(Blue);
     ClickMark(Blue);
     EXPECT_EQ(view.DiodRecordIndex(), frame.records().FindDiodRecord("КД521А"));
     EXPECT_GE(view.DiodRecordIndex(), 0);
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kMarks1);
     ClickMark(Red);
     EXPECT_EQ(view.DiodRecordIndex(), -1);
 
-    view.OnZeners();
-    view.OnStdDomestic();
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kZeners);
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks1);
     ClickMark(Green);
     EXPECT_GE(view.StabRecordIndex(), 0);
     EXPECT_EQ(view.StabRecordIndex(), frame.records().FindStabRecord("Д814А"));
 
-    view.OnVaricaps();
-    view.OnMarks1();
+    view.OnModeCommand(cmd::kVaricaps);
+    view.OnModeCommand(cmd::kMarks1);
     ClickMark(White);
     EXPECT_GE(view.VarRecordIndex(), 0);
     EXPECT_EQ(view.VarRecordIndex(), frame.records().FindVarRecord("КВ109А"));
@@ -336,9 +336,9 @@ TEST_F(DsvRecordLookup, IndicesOfTheTypesFound) {
 
 TEST_F(DsvRecordLookup, NextButtonLeadsToTheCharacteristicsPage) {
     LoadTable("Diod.cod", {{"КД521А", "Синий", "Синий", "Синий", 0}});
-    view.OnDiodes();
-    view.OnStdDomestic();
-    view.OnMarks3();
+    view.OnModeCommand(cmd::kDiodes);
+    view.OnModeCommand(cmd::kStdDomestic);
+    view.OnModeCommand(cmd::kMarks3);
     HoverMark(Blue);
     ClickMark(Blue);
     ASSERT_EQ(view.m_markPos, kMarkComplete);

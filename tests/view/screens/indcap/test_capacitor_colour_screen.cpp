@@ -11,13 +11,13 @@ using namespace bands;
 using Shape = platform::RecordedShape;
 
 void OpenCapacitors(CRalvikView& v, int marks) {
-    v.OnCapacitors();
-    v.OnCapColourMarking();
+    v.OnModeCommand(cmd::kCapacitors);
+    v.OnModeCommand(cmd::kCapColourMarking);
     switch (marks) {
-    case 3: v.OnMarks3(); break;
-    case 5: v.OnMarks5(); break;
-    case 6: v.OnMarks6(); break;
-    default: v.OnMarks4(); break;
+    case 3: v.OnModeCommand(cmd::kMarks3); break;
+    case 5: v.OnModeCommand(cmd::kMarks5); break;
+    case 6: v.OnModeCommand(cmd::kMarks6); break;
+    default: v.OnModeCommand(cmd::kMarks4); break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 
 #include "screen_render.h"
@@ -180,16 +181,16 @@ TEST_F(IndcapRender, MarksShowTheChosenColours) {
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         if (s.kind == 6) {
-            view.OnInductors();
+            view.OnModeCommand(cmd::kInductors);
         } else {
-            view.OnCapacitors();
-            view.OnCapColourMarking();
+            view.OnModeCommand(cmd::kCapacitors);
+            view.OnModeCommand(cmd::kCapColourMarking);
         }
         switch (s.marks) {
-        case 3: view.OnMarks3(); break;
-        case 5: view.OnMarks5(); break;
-        case 6: view.OnMarks6(); break;
-        default: view.OnMarks4(); break;
+        case 3: view.OnModeCommand(cmd::kMarks3); break;
+        case 5: view.OnModeCommand(cmd::kMarks5); break;
+        case 6: view.OnModeCommand(cmd::kMarks6); break;
+        default: view.OnModeCommand(cmd::kMarks4); break;
         }
         if (s.body) ClickBody(s.body);
         for (int c : s.colours) ClickColour(c);

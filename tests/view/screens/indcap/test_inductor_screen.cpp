@@ -20,9 +20,9 @@ struct InductorCase {
 class InductorSequence : public ColourScreenTest, public ::testing::WithParamInterface<InductorCase> {};
 
 void OpenInductors(CRalvikView& v, int bands) {
-    v.OnInductors();
-    if (bands == 4) v.OnMarks4();
-    else v.OnMarks3();
+    v.OnModeCommand(cmd::kInductors);
+    if (bands == 4) v.OnModeCommand(cmd::kMarks4);
+    else v.OnModeCommand(cmd::kMarks3);
 }
 
 TEST_P(InductorSequence, GivesTheResultLine) {

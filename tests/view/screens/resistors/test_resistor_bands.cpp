@@ -18,18 +18,18 @@ struct BandCase {
 };
 
 void ChooseScreen(CRalvikView& v, int standard, int bands) {
-    v.OnResistors();
+    v.OnModeCommand(cmd::kResistors);
     switch (standard) {
-    case 1: v.OnStdPhilips(); break;
-    case 2: v.OnStdCorning(); break;
-    case 3: v.OnStdPanasonic(); break;
+    case 1: v.OnModeCommand(cmd::kStdPhilips); break;
+    case 2: v.OnModeCommand(cmd::kStdCorning); break;
+    case 3: v.OnModeCommand(cmd::kStdPanasonic); break;
     default: break;
     }
     switch (bands) {
-    case 3: v.OnMarks3(); break;
-    case 5: v.OnMarks5(); break;
-    case 6: v.OnMarks6(); break;
-    default: v.OnMarks4(); break;
+    case 3: v.OnModeCommand(cmd::kMarks3); break;
+    case 5: v.OnModeCommand(cmd::kMarks5); break;
+    case 6: v.OnModeCommand(cmd::kMarks6); break;
+    default: v.OnModeCommand(cmd::kMarks4); break;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ResistorScreenTest, ReverseConversionListsTheColourNames) {
     EXPECT_EQ(dc.FillColourAt(108, 390), platform::RGB(128, 0, 0));
     EXPECT_EQ(dc.FillColourAt(180, 390), platform::RGB(149, 149, 0));
     // A new variant command clears the reverse flag and the entry.
-    view.OnMarks5();
+    view.OnModeCommand(cmd::kMarks5);
     EXPECT_EQ(view.m_reverse, 0);
     EXPECT_FALSE(ResultLine());
 }
@@ -214,13 +214,13 @@ TEST_F(ResistorScreenTest, ReverseConversionOnlyOnGostBandScreens) {
         ++runs;
         return int(platform::IDCANCEL);
     };
-    view.OnResistors();
-    view.OnStdPhilips();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdPhilips);
     view.OnReverseConversion();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kStdGostCode);
     view.OnReverseConversion();
     EXPECT_EQ(runs, 0);
-    view.OnStdGost();
+    view.OnModeCommand(cmd::kStdGost);
     view.OnReverseConversion();
     EXPECT_EQ(runs, 1);
 }

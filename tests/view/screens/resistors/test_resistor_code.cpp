@@ -23,8 +23,8 @@ class CodeSequence : public ResistorScreenTest, public ::testing::WithParamInter
 
 TEST_P(CodeSequence, GivesTheResultLine) {
     const CodeCase& c = GetParam();
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     for (std::size_t i = 0; i < c.keys.size(); ++i) ClickKey(static_cast<int>(i), c.keys[i]);
     EXPECT_EQ(view.m_markPos, 4);
     EXPECT_FALSE(ResultLine());
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResistorScreenTest, CodeRefusals) {
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     ClickKey(0, 0);  // no leading zero
     EXPECT_EQ(notifier.beeps, 1);
     EXPECT_EQ(view.m_markPos, 0);
@@ -84,8 +84,8 @@ TEST_F(ResistorScreenTest, CodeRefusals) {
 }
 
 TEST_F(ResistorScreenTest, AllDigitCodeIsRefusedAtItsThirdCharacter) {
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     ClickKey(0, 4);
     ClickKey(1, 7);
     // Three digits name no value: the third must be the letter; its digit rows are blanked.
@@ -103,8 +103,8 @@ TEST_F(ResistorScreenTest, AllDigitCodeIsRefusedAtItsThirdCharacter) {
 }
 
 TEST_F(ResistorScreenTest, HoverOfALetterBlanksTheLetterRowsAtOnce) {
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     Move(46, 84 + 19 * kK + 9);
     EXPECT_EQ(view.ResistorCodeScreens().Letters().firstLetter, 1);
     EXPECT_EQ(view.ResistorCodeScreens().Letters().letter, 1);
@@ -116,8 +116,8 @@ TEST_F(ResistorScreenTest, HoverOfALetterBlanksTheLetterRowsAtOnce) {
 }
 
 TEST_F(ResistorScreenTest, ClickReHitsTheCellUnderThePointer) {
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     Move(46, 84 + 19 * 4 + 9);
     // Pressed twice at one point: the second press re-hits column 1 at the same height.
     view.OnLButtonDown(0, {46, 84 + 19 * 4 + 9});
@@ -137,13 +137,13 @@ struct ChipCase {
 };
 
 void ChooseChip(CRalvikView& v, int standard, int variant) {
-    v.OnChipComponents();
-    if (standard == kStdBourns) v.OnStdBourns();
+    v.OnModeCommand(cmd::kChipComponents);
+    if (standard == kStdBourns) v.OnModeCommand(cmd::kStdBourns);
     switch (variant) {
-    case kVarMarks3: v.OnMarks3(); break;
-    case kVarMarks3InHouse: v.OnMarks3InHouse(); break;
-    case kVarMarks1: v.OnMarks1(); break;
-    default: v.OnMarks4(); break;
+    case kVarMarks3: v.OnModeCommand(cmd::kMarks3); break;
+    case kVarMarks3InHouse: v.OnModeCommand(cmd::kMarks3InHouse); break;
+    case kVarMarks1: v.OnModeCommand(cmd::kMarks1); break;
+    default: v.OnModeCommand(cmd::kMarks4); break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 
 #include "screen_render.h"
@@ -31,7 +32,7 @@ QColor Q(platform::COLORREF c) { return QColor(platform::GetRValue(c), platform:
 using ResistorRender = ralvik_test::ScreenRenderTest;
 
 TEST_F(ResistorRender, PaletteColumnShowsTheTwelveColours) {
-    view.OnResistors();
+    view.OnModeCommand(cmd::kResistors);
     view.OnMouseMove(0, {600, 600});
     const QImage shot = Render("palette");
     for (int c = 0; c < 12; ++c) EXPECT_EQ(shot.pixelColor(130, 109 + 19 * c + 9), Q(kRez[c])) << c;
@@ -62,13 +63,13 @@ TEST_F(ResistorRender, RingsShowTheChosenColours) {
         {"panasonic4b", 3, 4, 1, {Grey, Red, Black, Gold}, {{302, 377}, {315, 377}, {328, 377}, {341, 377}}},
     };
     for (const Screen& s : screens) {
-        view.OnResistors();
-        if (s.standard == 1) view.OnStdPhilips();
-        if (s.standard == 2) view.OnStdCorning();
-        if (s.standard == 3) view.OnStdPanasonic();
-        if (s.bands == 3) view.OnMarks3();
-        if (s.bands == 5) view.OnMarks5();
-        if (s.bands == 6) view.OnMarks6();
+        view.OnModeCommand(cmd::kResistors);
+        if (s.standard == 1) view.OnModeCommand(cmd::kStdPhilips);
+        if (s.standard == 2) view.OnModeCommand(cmd::kStdCorning);
+        if (s.standard == 3) view.OnModeCommand(cmd::kStdPanasonic);
+        if (s.bands == 3) view.OnModeCommand(cmd::kMarks3);
+        if (s.bands == 5) view.OnModeCommand(cmd::kMarks5);
+        if (s.bands == 6) view.OnModeCommand(cmd::kMarks6);
         if (s.bodyVariant >= 0) Click(700, 65 + 72 * s.bodyVariant + 36);
         for (int c : s.colours) Click(154, 109 + 19 * c + 9);
         ASSERT_EQ(view.m_markPos, kMarkComplete) << s.name;
@@ -80,13 +81,13 @@ TEST_F(ResistorRender, RingsShowTheChosenColours) {
 }
 
 TEST_F(ResistorRender, CodeAndChipScreens) {
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     for (auto [column, cell] : {std::pair{0, 4}, {1, 12}, {2, 7}, {4, 11}})
         Click(10 + 72 * column + 36, 84 + 19 * cell + 9);
     Render("code");
-    view.OnResistors();
-    view.OnStdGostCode();
+    view.OnModeCommand(cmd::kResistors);
+    view.OnModeCommand(cmd::kStdGostCode);
     Click(46, 84 + 19 * 10 + 9);  // R, then hover column 1
     view.OnMouseMove(0, {118, 84 + 19 * 4 + 9});
     Render("code_entering");
@@ -103,12 +104,12 @@ TEST_F(ResistorRender, CodeAndChipScreens) {
                           Chip{"philips4", 1, 4, {{0, 4}, {1, 7}}},
                           Chip{"philips4r", 1, 4, {{0, 0}, {1, 4}, {2, 7}}},
                           Chip{"philips1", 1, 0, {}}}) {
-        view.OnChipComponents();
-        if (c.standard == 4) view.OnStdBourns();
-        if (c.variant == 2) view.OnMarks3();
-        if (c.variant == 3) view.OnMarks3InHouse();
-        if (c.variant == 0) view.OnMarks1();
-        if (c.variant == 4) view.OnMarks4();
+        view.OnModeCommand(cmd::kChipComponents);
+        if (c.standard == 4) view.OnModeCommand(cmd::kStdBourns);
+        if (c.variant == 2) view.OnModeCommand(cmd::kMarks3);
+        if (c.variant == 3) view.OnModeCommand(cmd::kMarks3InHouse);
+        if (c.variant == 0) view.OnModeCommand(cmd::kMarks1);
+        if (c.variant == 4) view.OnModeCommand(cmd::kMarks4);
         for (auto [column, cell] : c.keys) Click(10 + 72 * column + 36, 84 + 19 * cell + 9);
         if (c.variant == 3) view.OnMouseMove(0, {154 + 36, 84 + 19 * 4 + 9});
         Render((std::string("chip_") + c.name).c_str());

@@ -23,13 +23,13 @@ class SodScreenTest : public TranzScreenTest {
 protected:
     void SetUp() override {
         TranzScreenTest::SetUp();
-        view.OnChipComponents();
-        view.OnChipDiodes();
+        view.OnModeCommand(cmd::kChipComponents);
+        view.OnModeCommand(cmd::kChipDiodes);
     }
 };
 
 TEST_F(SodScreenTest, Sod80RedBandIsBa682) {
-    view.OnSod80();
+    view.OnModeCommand(cmd::kSod80);
     auto dc = Paint();
     EXPECT_TRUE(dc.HasText("Определение типа диода в корпусе SOD-80: 1 метка, цветовая маркировка"));
     EXPECT_EQ(dc.FillColourAt(150, 80), RGB(200, 200, 200)) << "the palette head is shaded at position 0";
@@ -62,13 +62,13 @@ TEST_F(SodScreenTest, Sod80RowsFollowThePalette) {
     const char* const expected[6] = {"BAS32, BAS45, BAV105 LL4148, 50, 51,53, LL4448 BB241,BB249", "BA682",
                                      "BZV55,BZV80,BZV81", "BAV105, BB240", "BAS81, 82, 83, 85, 86", "BB219"};
     for (int row = 0; row < 6; ++row) {
-        view.OnSod80();
+        view.OnModeCommand(cmd::kSod80);
         Click(154, 109 + 19 * row + 9);
         EXPECT_EQ(view.m_typeText, expected[row]);
         EXPECT_EQ(view.m_colour[0], row);
     }
     // The box is open: the palette's bottom edge is outside.
-    view.OnSod80();
+    view.OnModeCommand(cmd::kSod80);
     Click(154, 223);
     EXPECT_EQ(view.m_markPos, 0);
 }
@@ -87,7 +87,7 @@ TEST_F(SodScreenTest, Sod123FrameFollowsThePointerUntilTheClick) {
     EXPECT_EQ(dc.TextAt(10, 480), "Результат: BA512, 515, BB515, 811");
     EXPECT_EQ(RedFrame(dc), (platform::CPoint{119, 123}));
 
-    view.OnSod123();
+    view.OnModeCommand(cmd::kSod123);
     ClickSample(5, 3, 109, 83);
     EXPECT_EQ(ResultLine(), "Результат: ЗНАЧЕНИЕ НЕ НАЙДЕНО");
 }

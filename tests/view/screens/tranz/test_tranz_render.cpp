@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/qt/qtcanvas.h"
+#include "view/modecommandids.h"
 #include "view/ralvikview.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
@@ -99,16 +100,16 @@ TEST_F(TranzRender, PicturesHaveTheSizesTheScreensUse) {
 }
 
 TEST_F(TranzRender, PaletteColumnsShowTheirColours) {
-    view.OnTransistors();
+    view.OnModeCommand(cmd::kTransistors);
     QImage shot = Render("four_dots_empty");
     for (int i = 0; i < 14; ++i) EXPECT_EQ(shot.pixel(130, 84 + 19 * i + 9), kTranz4[i]) << i;
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kMarks2);
     shot = Render("two_dots_empty");
     for (int i = 0; i < 13; ++i) EXPECT_EQ(shot.pixel(130, 84 + 19 * i + 9), kTranz2[i]) << i;
     EXPECT_EQ(shot.pixel(195, 300), qRgb(200, 200, 200)) << "the type column is shaded";
-    view.OnChipComponents();
-    view.OnChipDiodes();
-    view.OnSod80();
+    view.OnModeCommand(cmd::kChipComponents);
+    view.OnModeCommand(cmd::kChipDiodes);
+    view.OnModeCommand(cmd::kSod80);
     shot = Render("sod80_empty");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shot.pixel(130, 109 + 19 * i + 9), kSod[i]) << i;
     EXPECT_EQ(shot.pixel(122, 55), qRgb(200, 200, 200)) << "the palette head is shaded";
@@ -118,7 +119,7 @@ TEST_F(TranzRender, PaletteColumnsShowTheirColours) {
 }
 
 TEST_F(TranzRender, DotsLieOnTheBody) {
-    view.OnTransistors();
+    view.OnModeCommand(cmd::kTransistors);
     for (int c : {9, 5, 0, 0}) ClickDot(c);
     QImage shot = Render("four_dots");
     const QPoint centres[4] = {{616, 103}, {658, 103}, {616, 147}, {658, 147}};
@@ -127,7 +128,7 @@ TEST_F(TranzRender, DotsLieOnTheBody) {
         EXPECT_EQ(shot.pixel(centres[i]), kTranz4[colours[i]]) << i;
         EXPECT_TRUE(Dark(shot.pixel(centres[i] + QPoint(0, 19)))) << "body under mark " << i;
     }
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kMarks2);
     ClickDot(3);
     ClickDot(1);
     shot = Render("two_dots");
@@ -140,15 +141,15 @@ TEST_F(TranzRender, DotsLieOnTheBody) {
 }
 
 TEST_F(TranzRender, LabelsAndTheCodeSymbolStandOnTheBody) {
-    view.OnTransistors();
-    view.OnSeries81x();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kSeries81x);
     for (int c = 0; c < 4; ++c) ClickList(c, 2);
     QImage shot = Render("series81x");
     EXPECT_GT(WhitePixels(shot, QRect(605, 150, 80, 24)), 60) << "white labels at y 147";
     EXPECT_TRUE(Dark(shot.pixel(600, 165)));
     EXPECT_EQ(shot.pixel(12, 83 + 19 * 3 + 3), qRgb(255, 255, 255)) << "no column is shaded when complete";
 
-    view.OnCodeMarking();
+    view.OnModeCommand(cmd::kCodeMarking);
     ClickList(0, 1);  // the filled circle
     shot = Render("code_one");
     EXPECT_EQ(shot.pixel(620, 101), qRgb(255, 255, 255)) << "the symbol's ink, inverted";
@@ -158,12 +159,12 @@ TEST_F(TranzRender, LabelsAndTheCodeSymbolStandOnTheBody) {
     for (int c = 1; c < 4; ++c) ClickList(c, 4);
     Render("code");
 
-    view.OnHorizontal();
+    view.OnModeCommand(cmd::kHorizontal);
     ClickList(0, 0);
     ClickList(1, 0);
     shot = Render("horizontal");
     EXPECT_GT(WhitePixels(shot, QRect(620, 108, 40, 40)), 60);
-    view.OnVertical();
+    view.OnModeCommand(cmd::kVertical);
     ClickList(0, 1);
     ClickList(1, 1);
     shot = Render("vertical");
@@ -175,8 +176,8 @@ TEST_F(TranzRender, LabelsAndTheCodeSymbolStandOnTheBody) {
 }
 
 TEST_F(TranzRender, Series3xTheNextButtonAndTheSampleGrids) {
-    view.OnTransistors();
-    view.OnSeries3x();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kSeries3x);
     // Pick the second body in the variant grid, then the letter.
     view.OnLButtonDown(0, {700, 65 + 72 + 30});
     view.OnLButtonUp(0, {700, 65 + 72 + 30});
@@ -201,22 +202,22 @@ TEST_F(TranzRender, Series3xTheNextButtonAndTheSampleGrids) {
     EXPECT_EQ(view.TranzRecordIndex(), record);
 
     view.m_screen = kScreenIdentify;
-    view.OnNonStdColour();
+    view.OnModeCommand(cmd::kNonStdColour);
     view.OnMouseMove(0, {10 + 45 * 3 + 20, 40 + 122 + 60});
     shot = Render("nonstd_colour");
     EXPECT_EQ(shot.pixel(10 + 45 * 3, 40 + 122 + 60), qRgb(255, 0, 0)) << "the red frame of cell 12";
-    view.OnNonStdCode();
+    view.OnModeCommand(cmd::kNonStdCode);
     Render("nonstd_code");
-    view.OnMixed();
+    view.OnModeCommand(cmd::kMixed);
     Click(10 + 45 * 2 + 20, 40 + 122 + 60);
     Render("mixed");
     EXPECT_EQ(view.m_result, "Результат: КТ816Г");
-    view.OnChipComponents();
-    view.OnChipDiodes();
+    view.OnModeCommand(cmd::kChipComponents);
+    view.OnModeCommand(cmd::kChipDiodes);
     view.OnMouseMove(0, {10 + 109 + 50, 40 + 83 + 40});
     Render("sod123");
     EXPECT_EQ(view.m_result, "Определение: BA512, 515, BB515, 811");
-    view.OnSod80();
+    view.OnModeCommand(cmd::kSod80);
     Click(154, 109 + 9);
     shot = Render("sod80");
     EXPECT_EQ(shot.pixel(54, 355), qRgb(0, 0, 0));

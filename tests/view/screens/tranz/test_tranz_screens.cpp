@@ -24,8 +24,8 @@ bool HasAnyXor(const platform::RecordingDC& dc) {
 }
 
 TEST_F(TranzScreenTest, Series81xFillsTypeLetterMonthAndYear) {
-    view.OnTransistors();
-    view.OnSeries81x();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kSeries81x);
     ClickList(0, 0);
     EXPECT_EQ(view.m_markPos, 1);
     EXPECT_EQ(view.m_palette.x, 82);  // the next column's left edge
@@ -51,8 +51,8 @@ TEST_F(TranzScreenTest, Series81xFillsTypeLetterMonthAndYear) {
 }
 
 TEST_F(TranzScreenTest, ClickOutsideTheCurrentColumnChangesNothingButRepaints) {
-    view.OnTransistors();
-    view.OnSeries81x();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kSeries81x);
     const int before = host.invalidations;
     view.OnLButtonDown(0, {10 + 72 + 36, 83 + 19 * 2 + 9});  // column of position 1
     EXPECT_EQ(view.m_markPos, 0);
@@ -69,8 +69,8 @@ TEST_F(TranzScreenTest, ClickOutsideTheCurrentColumnChangesNothingButRepaints) {
 }
 
 TEST_F(TranzScreenTest, TwoDotsRefuseAnUnusedColourThenComplete) {
-    view.OnTransistors();
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kMarks2);
     EXPECT_TRUE(Paint().HasText("по 2-точечной цветовой маркировке"));
     ClickDot(6);
     EXPECT_EQ(notifier.beeps, 1);
@@ -91,7 +91,7 @@ TEST_F(TranzScreenTest, TwoDotsRefuseAnUnusedColourThenComplete) {
     EXPECT_EQ(view.m_colour[1], 0);
 
     // A type and letter the handbook does not hold still complete, with no record.
-    view.OnMarks2();
+    view.OnModeCommand(cmd::kMarks2);
     ClickDot(11);
     ClickDot(10);
     EXPECT_EQ(view.m_markPos, kMarkComplete);
@@ -100,7 +100,7 @@ TEST_F(TranzScreenTest, TwoDotsRefuseAnUnusedColourThenComplete) {
 }
 
 TEST_F(TranzScreenTest, FourDotsAndARefusedLastPickThatStillLooksUp) {
-    view.OnTransistors();  // four dots
+    view.OnModeCommand(cmd::kTransistors);  // four dots
     ClickDot(9);
     ClickDot(5);
     ClickDot(0);
@@ -121,14 +121,14 @@ TEST_F(TranzScreenTest, FourDotsAndARefusedLastPickThatStillLooksUp) {
 }
 
 TEST_F(TranzScreenTest, HoverHatchesTheCellUntilComplete) {
-    view.OnTransistors();
+    view.OnModeCommand(cmd::kTransistors);
     Move(154, 84 + 19 * 2 + 9);
     auto dc = Paint();
     EXPECT_TRUE(HasXorHatch(dc, 118, 84 + 38));
     EXPECT_EQ(dc.TextAt(10, 480), "Определение: КТ345") << "the hover previews the type";
     EXPECT_EQ(view.m_markPos, 0);
     // The list variants hatch the cell of the current column.
-    view.OnSeries81x();
+    view.OnModeCommand(cmd::kSeries81x);
     ClickList(0, 1);
     Move(10 + 72 + 36, 83 + 19 * 4 + 9);
     EXPECT_TRUE(HasXorHatch(Paint(), 82, 83 + 76));
@@ -136,8 +136,8 @@ TEST_F(TranzScreenTest, HoverHatchesTheCellUntilComplete) {
 }
 
 TEST_F(TranzScreenTest, Series3xTakesTheTypeFromTheBody) {
-    view.OnTransistors();
-    view.OnSeries3x();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kSeries3x);
     EXPECT_EQ(view.m_bodyVariant, 0);
     ClickList(0, 3);
     auto dc = Paint();
@@ -161,8 +161,8 @@ TEST_F(TranzScreenTest, Series3xTakesTheTypeFromTheBody) {
 }
 
 TEST_F(TranzScreenTest, HorizontalAndVerticalMarking) {
-    view.OnTransistors();
-    view.OnHorizontal();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kHorizontal);
     ClickList(0, 0);
     ClickList(1, 3);
     auto dc = Paint();
@@ -172,7 +172,7 @@ TEST_F(TranzScreenTest, HorizontalAndVerticalMarking) {
     EXPECT_EQ(view.TranzRecordIndex(), RecordOf("КТ208Г"));
     EXPECT_GE(view.TranzRecordIndex(), 0);
 
-    view.OnVertical();
+    view.OnModeCommand(cmd::kVertical);
     ClickList(0, 2);  // only two types
     EXPECT_EQ(notifier.beeps, 1);
     ClickList(0, 0);
@@ -189,8 +189,8 @@ TEST_F(TranzScreenTest, CodeMarkingCopiesTheSymbolInverted) {
     strip->height = 32;
     strip->pixels.assign(559 * 32, 0xFFFFFFFF);
     view.m_bitmaps[221] = strip;
-    view.OnTransistors();
-    view.OnCodeMarking();
+    view.OnModeCommand(cmd::kTransistors);
+    view.OnModeCommand(cmd::kCodeMarking);
     ClickList(0, 17);
     ClickList(1, 3);
     ClickList(2, 9);
@@ -211,18 +211,18 @@ TEST_F(TranzScreenTest, CodeMarkingCopiesTheSymbolInverted) {
 
 TEST_F(TranzScreenTest, SampleGridsNameTheCellUnderThePointer) {
     struct Case {
-        void (CRalvikView::*command)();
+        unsigned command;
         int columns, cell;
         const char* type;
     };
     const Case cases[] = {
-        {&CRalvikView::OnMixed, 5, 3, "КТ350А"},
-        {&CRalvikView::OnNonStdColour, 9, 14, "КТ3102"},
-        {&CRalvikView::OnNonStdCode, 8, 7, "КТ3102Г"},
+        {cmd::kMixed, 5, 3, "КТ350А"},
+        {cmd::kNonStdColour, 9, 14, "КТ3102"},
+        {cmd::kNonStdCode, 8, 7, "КТ3102Г"},
     };
-    view.OnTransistors();
+    view.OnModeCommand(cmd::kTransistors);
     for (const Case& c : cases) {
-        (view.*c.command)();
+        view.OnModeCommand(c.command);
         Move(10 + (c.cell % c.columns) * 45 + 20, 40 + (c.cell / c.columns) * 122 + 60);
         EXPECT_EQ(view.m_samples.hovered, c.cell);
         EXPECT_EQ(ResultLine(), std::string("Определение: ") + c.type);
@@ -241,13 +241,13 @@ TEST_F(TranzScreenTest, SampleGridsNameTheCellUnderThePointer) {
     }
     // A cell beyond the ten mixed types completes with the not-found text and no record.
     view.TransistorScreen().SamplePicture(kVarMixed) = {315, 366, 7};
-    view.OnMixed();
+    view.OnModeCommand(cmd::kMixed);
     ClickSample(15, 7, 45, 122);
     EXPECT_EQ(view.m_markPos, kMarkComplete);
     EXPECT_EQ(ResultLine(), "Результат: ЗНАЧЕНИЕ НЕ НАЙДЕНО");
     EXPECT_EQ(view.TranzRecordIndex(), -1);
     // Outside the picture a click does nothing.
-    view.OnMixed();
+    view.OnModeCommand(cmd::kMixed);
     const int before = host.invalidations;
     view.OnLButtonDown(0, {600, 300});
     EXPECT_EQ(view.m_markPos, 0);
