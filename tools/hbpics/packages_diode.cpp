@@ -1,5 +1,5 @@
 // Package drawings of the two-terminal diode packages (Korpus): the axial DO-35, DO-41, DO-15,
-// DO-201AD, the SMD SOD-80, SOD-123, SOD-323, SMA, SMB, SMC, MELF and MiniMELF. The cathode is on
+// DO-201AD, DO-34, the SMD SOD-80, SOD-123, SOD-323, SOD-523, SCD80, SMA, SMB, SMC, MELF and MiniMELF. The cathode is on
 // the right, marked by the band; sizes after JEDEC (mm).
 #include <algorithm>
 
@@ -143,6 +143,15 @@ std::vector<Output> DiodePackagePictures() {
                                    QStringLiteral("полоса на корпусе - сторона катода"))));
     out.push_back(Out("MiniMELF", Melf("MiniMELF (DO-213AA)", 60, 3.5, 1.6, "3,5", "1,6",
                                        QStringLiteral("полоса на корпусе - сторона катода"))));
+    // DO-34 (JEDEC DO-204AG, Philips SOD68): glass body at most 3.04 mm long and 1.90 mm across,
+    // leads 0.46 ... 0.55 mm.
+    out.push_back(Out("DO-34", Axial("DO-34", 44, 3.04, 1.9, 0.5, true, "3,04", "1,9")));
+    // SOD-523 (SC-79; Infineon SC79 outline): body 1.2 x 0.8 mm, 1.6 mm over the leads, leads 0.3 mm wide.
+    out.push_back(Out("SOD-523", SmdDiode("SOD-523 (SC-79)", {100, 1.2, 0.8, 0.3, 1.6, "1,2", "0,8", "1,6",
+                                                              QStringLiteral("вид сверху; полоса - сторона катода")})));
+    // SCD80 (Infineon package outline): body 1.3 x 0.8 mm, 1.7 mm over the leads, leads 0.3 mm wide.
+    out.push_back(Out("SCD-80", SmdDiode("SCD80", {100, 1.3, 0.8, 0.3, 1.7, "1,3", "0,8", "1,7",
+                                                   QStringLiteral("вид сверху; полоса - сторона катода")})));
     return out;
 }
 

@@ -1,7 +1,7 @@
 // Package drawings of the transistor packages (Korpus): TO-92 and KT-26, TO-92MOD, KT-13, the
 // metal cans TO-18, TO-39, TO-5, TO-72 and the domestic KT-1, KT-2 drawn on their outlines, the
 // diamond-flange cans TO-3 (KT-9) and TO-66, the SMD packages SOT-23 (KT-46), SOT-89, SOT-223,
-// DPAK, D2PAK, SOT-143, SOT-323, SOT-363, and KT-57. Sizes after JEDEC and GOST 18472 (mm),
+// DPAK, D2PAK, SOT-143, SOT-323, SOT-363, MPAK, and KT-57. Sizes after JEDEC and GOST 18472 (mm),
 // drawn to scale within each picture; leads numbered as in the data sheets.
 #include <QPainterPath>
 #include <cmath>
@@ -254,6 +254,33 @@ QImage Sot23(const QString& title) {
     return img;
 }
 
+// MPAK (Hitachi MPAK(1), EIAJ SC-59A; Hitachi data sheet ADE-208-087B): body 2.8 x 1.5 mm, leads
+// 0.4 mm wide reaching 0.65 mm beyond it (2.8 mm over the leads), 0.95 mm pitch; leads 1 and 2
+// below, 3 above, top view.
+QImage Mpak() {
+    QImage img = White(520, 380);
+    Pen p(img);
+    const double k = 60, x0 = 170, y0 = 130, bw = 2.8 * k, bh = 1.5 * k;
+    const double lw = 0.4 * k, ll = 0.65 * k;
+    const double xs[3] = {x0 + bw / 2 - 0.95 * k, x0 + bw / 2 + 0.95 * k, x0 + bw / 2};
+    for (int i = 0; i < 2; ++i) p.Fill(QRectF(xs[i] - lw / 2, y0 + bh, lw, ll), kLead, kMetalEdge, 1);
+    p.Fill(QRectF(xs[2] - lw / 2, y0 - ll, lw, ll), kLead, kMetalEdge, 1);
+    p.Fill(QRectF(x0, y0, bw, bh), kEpoxy, kEpoxyEdge, 3);
+    p.Text(x0 + bw / 2, y0 + bh / 2, QStringLiteral("MPAK"), 15, QColor(235, 235, 235), true);
+    p.Number(xs[0], y0 + bh + ll + 16, QStringLiteral("1"));
+    p.Number(xs[1], y0 + bh + ll + 16, QStringLiteral("2"));
+    p.Number(xs[2], y0 - ll - 16, QStringLiteral("3"));
+    p.DimH(xs[0], xs[2], y0 + bh + ll + 44, QStringLiteral("0,95"));
+    p.DimH(xs[0], xs[1], y0 + bh + ll + 76, QStringLiteral("1,9"));
+    p.DimV(x0 + bw + 20, y0, y0 + bh, QStringLiteral("1,5"));
+    p.Extension(x0 + bw / 2 + lw / 2, y0 - ll, x0 + bw + 70, y0 - ll);
+    p.Extension(xs[1] + lw / 2, y0 + bh + ll, x0 + bw + 70, y0 + bh + ll);
+    p.DimV(x0 + bw + 70, y0 - ll, y0 + bh + ll, QStringLiteral("2,8"));
+    p.DimH(x0, x0 + bw, y0 - ll - 40, QStringLiteral("2,8"));
+    p.Caption(x0 + bw / 2, 360, QStringLiteral("вид сверху (SC-59A)"));
+    return img;
+}
+
 // SOT-89, SOT-223, DPAK, D2PAK: leads below, a wide tab above that is also the middle terminal.
 struct TabSmdSpec {
     double k, bodyW, bodyH, tabW, tabH, leadW, leadL, pitch;
@@ -421,6 +448,7 @@ std::vector<Output> TransistorPackagePictures() {
     out.push_back(Out("SOT-143", Sot143()));
     out.push_back(Out("SOT-323", Sot323()));
     out.push_back(Out("SOT-363", Sot363()));
+    out.push_back(Out("MPAK", Mpak()));
     return out;
 }
 
