@@ -136,20 +136,22 @@ protected:
 TEST_F(PackagePages, EveryRecordShowsItsPackageOrIsAKnownException) {
     for (const Database& db : PackagePageDatabases()) {
         SCOPED_TRACE(db.name);
-        std::set<std::string> excepted;
+        std::map<std::string, std::string> excepted;  // name -> reason
         const auto it = KnownExceptions().find(db.name);
         if (it != KnownExceptions().end())
-            for (const Exception& e : it->second) excepted.insert(e.names.begin(), e.names.end());
+            for (const Exception& e : it->second)
+                for (const char* n : e.names) excepted[n] = e.reason;
         std::set<std::string> seen;
         db.each(store, [&](const std::string& name, const std::string& package) {
             seen.insert(name);
             const bool drawn = HasPicture(package);
             if (excepted.count(name)) {
-                EXPECT_FALSE(drawn) << name << " shows " << package << ": drop it from the known exceptions";
+                EXPECT_FALSE(drawn) << name << " shows " << package << ": drop it from the known exceptions ("
+                                    << excepted[name] << ")";
             } else {
                 EXPECT_TRUE(drawn) << name << ": blank package page (package \"" << package << "\")";
             }
         });
-        for (const std::string& name : excepted) EXPECT_TRUE(seen.count(name)) << "no record " << name;
+        for (const auto& [name, reason] : excepted) EXPECT_TRUE(seen.count(name)) << "no record " << name;
     }
 }
