@@ -135,7 +135,10 @@ void MainWindow::CompleteCreation() {
     m_complete = true;
     qApp->removeEventFilter(this);
 
-    m_frame->OnCreate(platform::CurrentDirectory());
+    // On the start page the databases wait until it is left: the page shows nothing of them.
+    const bool onStartPage = m_view->m_screen == kScreenStart && m_view->m_startPageSwitch != 0;
+    m_frame->OnCreate(platform::CurrentDirectory(),
+                      onStartPage ? CMainFrame::Databases::WhenNeeded : CMainFrame::Databases::WithFrame);
     CreateBars();
 
     m_view->RegisterCommands(m_viewCommands);

@@ -71,6 +71,55 @@ TEST(MainFrame, BarsAndMenuAppearOnlyAtTheSecondActivation) {
     EXPECT_NE(f.menu()->Find(142), nullptr);
 }
 
+// Read when the start page is left, the databases give the handbook bar the very state it has
+// when they are read with the frame, whatever the start page's paints chose for grouping.
+TEST(MainFrame, DatabasesReadOnLeavingTheStartPageGiveTheSameBar) {
+    testdata::DataFolder data;
+    for (int grouping : {0, 1}) {
+        CMainFrame whole, later;
+        whole.OnCreate(data.dir());
+        later.OnCreate(data.dir(), CMainFrame::Databases::WhenNeeded);
+        EXPECT_FALSE(later.databasesLoaded());
+        EXPECT_EQ(later.records().GetTranzCount(), 0);
+        for (CMainFrame* f : {&whole, &later}) {
+            f->ActivateFrame(1);
+            // What every paint of the start page does.
+            f->SetGroupingOption(grouping);
+            f->SelectDefaultCategory(grouping);
+            f->ActivateFrame(-1);
+        }
+        ASSERT_TRUE(later.databasesLoaded()) << grouping;
+        const HandbookBar& a = whole.handbookBar();
+        const HandbookBar& b = later.handbookBar();
+        EXPECT_GT(later.records().GetTranzCount(), 0);
+        EXPECT_EQ(later.records().GetIndexCount(), whole.records().GetIndexCount());
+        EXPECT_EQ(b.category(), a.category()) << grouping;
+        EXPECT_EQ(b.page(), a.page());
+        EXPECT_EQ(b.selectedIndex(), a.selectedIndex());
+        EXPECT_EQ(b.categoryCount(), a.categoryCount());
+        EXPECT_EQ(b.subgroupText(), a.subgroupText());
+        EXPECT_EQ(b.originText(), a.originText());
+        EXPECT_EQ(b.functionRowsPerPage(), a.functionRowsPerPage());
+        const auto items = [](const BarList& l) { return std::vector<std::string>(l.Items().begin(), l.Items().end()); };
+        EXPECT_EQ(items(b.categories()), items(a.categories()));
+        EXPECT_EQ(items(b.subgroups()), items(a.subgroups()));
+        EXPECT_EQ(items(b.elements()), items(a.elements()));
+        EXPECT_EQ(b.elements().Selected(), a.elements().Selected());
+    }
+}
+
+// The handbook bar's first show reads them too; OnCreate not yet run reads nothing.
+TEST(MainFrame, HandbookBarReadsTheDatabasesLeftForLater) {
+    testdata::DataFolder data;
+    CMainFrame f;
+    f.LoadDatabases();
+    EXPECT_FALSE(f.databasesLoaded());
+    f.OnCreate(data.dir(), CMainFrame::Databases::WhenNeeded);
+    f.ShowHandbookBar(true);
+    EXPECT_TRUE(f.databasesLoaded());
+    EXPECT_GT(f.handbookBar().categoryCount(), 0);
+}
+
 TEST(MainFrame, MenuHoldsEveryCommandOnce) {
     const platform::Menu menu = BuildMenu128();
     std::vector<unsigned> ids;
