@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef RALVIK_HAVE_XCB
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -66,6 +69,14 @@ std::vector<QIcon> StripIcons(unsigned resourceId, int count) {
 QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&&"); }
 
 }  // namespace
+
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    // The start reads the pictures' files whole and packs them afterwards: the pages this
+    // leaves free inside the heap go back to the system instead of staying resident.
+    malloc_trim(0);
+#endif
+}
 
 void FlushWindowSystem() {
 #ifdef RALVIK_HAVE_XCB
@@ -170,6 +181,7 @@ void MainWindow::CompleteCreation() {
     SyncBars();
     if (m_activated) UpdateCommandStates();
     m_view->CompactDeferredPictures();
+    ReturnFreeHeap();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,8 @@ class ViewWidget;
 // Sends the requests queued so far (a window's map, a painted picture) to the X server now,
 // without waiting for the event loop; other window systems need nothing.
 void FlushWindowSystem();
+// Gives the heap's free pages back to the system (glibc keeps them otherwise); elsewhere nothing.
+void ReturnFreeHeap();
 
 class MainWindow : public QMainWindow, public MenuCommandSource {
     Q_OBJECT
