@@ -150,7 +150,6 @@ void MainWindow::CompleteCreation() {
     const bool onStartPage = m_view->m_screen == kScreenStart && m_view->m_startPageSwitch != 0;
     m_frame->OnCreate(platform::CurrentDirectory(),
                       onStartPage ? CMainFrame::Databases::WhenNeeded : CMainFrame::Databases::WithFrame);
-    CreateBars();
 
     m_view->RegisterCommands(m_viewCommands);
     m_view->RegisterResistorCommands(m_viewCommands);
@@ -219,6 +218,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateBars() {
+    if (m_barsCreated) return;
+    m_barsCreated = true;
     for (const auto& layout : ToolbarSpecs()) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QString("toolbar%1").arg(layout.resourceId));
@@ -262,7 +263,18 @@ void MainWindow::CreateBars() {
     menuBar()->hide();
 }
 
+CStatusBarXP* MainWindow::statusBarXP() const {
+    EnsureBars();
+    return m_statusBar;
+}
+
+QDockWidget* MainWindow::handbookBar() const {
+    EnsureBars();
+    return m_handbookBar;
+}
+
 QToolBar* MainWindow::toolbar(unsigned resourceId) const {
+    EnsureBars();
     const auto it = m_toolbars.find(resourceId);
     return it == m_toolbars.end() ? nullptr : it->second;
 }
@@ -273,6 +285,13 @@ QAction* MainWindow::menuAction(unsigned id) const {
 }
 
 void MainWindow::SyncBars() {
+    if (!m_barsCreated) {
+        bool shown = m_frame->IsStatusBarVisible() || m_frame->IsHandbookBarVisible() || m_frame->menu() != nullptr;
+        for (const auto& layout : ToolbarSpecs()) shown = shown || m_frame->IsToolbarVisible(layout.resourceId);
+        // Nothing to show: neither bars nor a menu bar are made yet.
+        if (!shown) return;
+        CreateBars();
+    }
     for (auto& [id, bar] : m_toolbars) bar->setVisible(m_frame->IsToolbarVisible(id));
     m_statusBar->setVisible(m_frame->IsStatusBarVisible());
     if (m_frame->IsHandbookBarVisible()) {

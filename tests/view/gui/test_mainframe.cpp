@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+#include <QDockWidget>
 #include <filesystem>
 
 #include "app/qt/aboutdlg.h"
@@ -438,6 +440,42 @@ TEST(MainWindow, StartedFirstPaintFirstCompletesAfterThePaintOrAtTheFirstInput) 
         w.CompleteCreation();  // runs once
         EXPECT_TRUE(notifier.messages.empty());
     }
+}
+
+// Started on the start page the window makes no bars, nor a menu bar, until the page is left;
+// then they come out as in a window made whole.
+TEST(MainWindow, TheStartPageMakesNoBarsUntilItIsLeft) {
+    testdata::DataFolder data;
+    platform::RecordingNotifier notifier;
+    MainWindow w(MainWindow::Creation::FirstPaintFirst);
+    w.show();
+    w.CreateView();
+    for (int i = 0; i < 100 && !w.IsCreationComplete(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(w.IsCreationComplete());
+    EXPECT_TRUE(w.findChildren<QToolBar*>().isEmpty());
+    EXPECT_EQ(w.findChild<CStatusBarXP*>(), nullptr);
+    EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(w.findChild<QDockWidget*>(), nullptr);
+
+    MainWindow whole;
+    whole.show();
+    QApplication::processEvents();
+    for (MainWindow* m : {&w, &whole}) {
+        QTest::mousePress(m->view(), Qt::LeftButton, {}, QPoint(872, 642));
+        QTest::mouseRelease(m->view(), Qt::LeftButton, {}, QPoint(872, 642));
+        QApplication::processEvents();
+        ASSERT_EQ(m->cview().m_screen, kScreenIdentify);
+    }
+    EXPECT_EQ(w.findChildren<QToolBar*>().size(), whole.findChildren<QToolBar*>().size());
+    for (unsigned id : {128u, 315u}) {
+        EXPECT_TRUE(w.toolbar(id)->isVisible()) << id;
+        EXPECT_EQ(w.toolbar(id)->geometry(), whole.toolbar(id)->geometry()) << id;
+    }
+    EXPECT_TRUE(w.menuBar()->isVisible());
+    EXPECT_EQ(w.menuBar()->actions().size(), whole.menuBar()->actions().size());
+    EXPECT_EQ(w.statusBarXP()->geometry(), whole.statusBarXP()->geometry());
+    EXPECT_EQ(w.view()->geometry(), whole.view()->geometry());
+    EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST(MainWindow, StartedFirstPaintFirstWithoutTheStartPageHasItsBarsBeforeThePaint) {
