@@ -120,8 +120,10 @@ MainWindow::MainWindow(Creation creation)
 void MainWindow::PrepareView() {
     if (m_viewPrepared) return;
     m_viewPrepared = true;
-    // The icon's picture is decoded when the window system is given it: after the map.
-    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
+    // The icon's picture is read here, after the map when the window is started first-paint-first,
+    // by the PNG reader alone.
+    const QImage icon = platform::ReadImageFile(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"));
+    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     m_view->PreCreateWindow();
     if (m_viewWidget) m_viewWidget->SetView(m_view.get());
 }
