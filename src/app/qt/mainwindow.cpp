@@ -101,6 +101,9 @@ MainWindow::MainWindow(Creation creation)
     // Started first-paint-first, the window shows with the view's window empty; the pictures
     // follow in CreateView, before the event loop can paint.
     m_view->SetFrame(m_frame.get());
+    // Started first-paint-first, the pictures of the screens after the start page wait for it
+    // to be left.
+    if (creation == Creation::FirstPaintFirst) m_view->m_screenPicturesOnLeaving = true;
     if (creation == Creation::Whole) PrepareView();
     m_viewWidget = new ViewWidget(this);
     if (creation == Creation::Whole) m_viewWidget->SetView(m_view.get());

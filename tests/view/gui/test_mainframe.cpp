@@ -442,9 +442,9 @@ TEST(MainWindow, StartedFirstPaintFirstCompletesAfterThePaintOrAtTheFirstInput) 
     }
 }
 
-// Started on the start page the window makes no bars, nor a menu bar, until the page is left;
-// then they come out as in a window made whole.
-TEST(MainWindow, TheStartPageMakesNoBarsUntilItIsLeft) {
+// Started on the start page the window makes no bars, nor a menu bar, and reads no pictures of
+// the later screens until the page is left; then they come out as in a window made whole.
+TEST(MainWindow, TheStartPageMakesNoBarsAndReadsNoScreenPicturesUntilItIsLeft) {
     testdata::DataFolder data;
     platform::RecordingNotifier notifier;
     MainWindow w(MainWindow::Creation::FirstPaintFirst);
@@ -456,6 +456,8 @@ TEST(MainWindow, TheStartPageMakesNoBarsUntilItIsLeft) {
     EXPECT_EQ(w.findChild<CStatusBarXP*>(), nullptr);
     EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(w.findChild<QDockWidget*>(), nullptr);
+    EXPECT_TRUE(w.cview().m_deferredGrafPictures.empty());
+    EXPECT_TRUE(w.cview().m_deferredBitmaps.empty());
 
     MainWindow whole;
     whole.show();
@@ -475,6 +477,16 @@ TEST(MainWindow, TheStartPageMakesNoBarsUntilItIsLeft) {
     EXPECT_EQ(w.menuBar()->actions().size(), whole.menuBar()->actions().size());
     EXPECT_EQ(w.statusBarXP()->geometry(), whole.statusBarXP()->geometry());
     EXPECT_EQ(w.view()->geometry(), whole.view()->geometry());
+    const auto names = [](const auto& pictures) {
+        std::vector<std::string> keys;
+        for (const auto& [key, picture] : pictures) keys.push_back(key);
+        return keys;
+    };
+    EXPECT_FALSE(w.cview().m_deferredGrafPictures.empty());
+    EXPECT_EQ(names(w.cview().m_deferredGrafPictures), names(whole.cview().m_deferredGrafPictures));
+    EXPECT_EQ(w.cview().m_deferredBitmaps.size(), whole.cview().m_deferredBitmaps.size());
+    EXPECT_EQ(w.cview().m_titleParamsHeight, whole.cview().m_titleParamsHeight);
+    EXPECT_EQ(w.cview().m_tableParamsHeight, whole.cview().m_tableParamsHeight);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
