@@ -72,8 +72,9 @@ QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&
 
 void ReturnFreeHeap() {
 #ifdef __GLIBC__
-    // The start reads the pictures' files whole and packs them afterwards: the pages this
-    // leaves free inside the heap go back to the system instead of staying resident.
+    // What the start held only for a while (the read and packed picture files, the decoders'
+    // buffers) leaves free pages inside the heap: they go back to the system instead of
+    // staying resident.
     malloc_trim(0);
 #endif
 }
