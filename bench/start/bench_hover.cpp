@@ -1,15 +1,17 @@
-// One hover as the window sees it: the view's state update, the full repaint of the 910 x 710
-// canvas and its copy to the window's backing store; beside it the least any window of that size
-// does on a repaint, a fill of the canvas and the same copy. Their ratio is the view's own cost.
+// One hover as the window sees it: the view's state update and the full repaint of the 910 x 710
+// view straight into the window's backing store (an X11 window's is ARGB32_Premultiplied); beside
+// it the least any window of that size does on a repaint, a fill of a canvas and its copy to an
+// RGB32 store. Their ratio is the view's own cost.
 #include <QPainter>
 
 #include "screen_bench.h"
+#include "view/qt/viewwidget.h"
 
 namespace {
 
 using ralvik::CRalvikView;
 
-// The copy of ViewWidget::paintEvent: the canvas onto the window's (RGB32) backing store.
+// A canvas onto a window's backing store.
 void CopyToBackingStore(const QImage& canvas, QImage& store) {
     QPainter p(&store);
     p.drawImage(QPoint(0, 0), canvas);
@@ -29,15 +31,13 @@ BENCHMARK(BM_BareFillAndCopy);
 void BM_HoverBandPaletteRepaint(benchmark::State& state) {
     CRalvikView& v = ralvik_bench::View();
     v.OnModeCommand(ralvik::cmd::kResistors);
-    QImage canvas(910, 710, QImage::Format_RGB32), store(910, 710, QImage::Format_RGB32);
+    QImage store(910, 710, QImage::Format_ARGB32_Premultiplied);
+    const QRect part(0, 0, 910, 710);
     int cell = 0;
     for (auto _ : state) {
         v.OnMouseMove(0, {154, 109 + 19 * cell + 9});
-        {
-            platform::QtCanvasDC dc(canvas);
-            v.OnDraw(dc);
-        }
-        CopyToBackingStore(canvas, store);
+        // What ViewWidget::paintEvent does.
+        ralvik::PaintIntoStore(store, part, [&v](platform::CDC& dc) { v.OnDraw(dc); });
         cell = (cell + 1) % 12;
         benchmark::DoNotOptimize(store.constBits());
     }

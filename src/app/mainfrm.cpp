@@ -30,7 +30,7 @@ CMainFrame::~CMainFrame() {
     m_records.FreeAll();
 }
 
-int CMainFrame::OnCreate(const std::string& programFolder) {
+int CMainFrame::OnCreate(const std::string& programFolder, Databases databases) {
     // Every bar starts hidden and the window has no menu until the second activation.
     for (auto& [id, visible] : m_toolbarVisible) visible = false;
     m_statusBarVisible = false;
@@ -38,15 +38,28 @@ int CMainFrame::OnCreate(const std::string& programFolder) {
     m_menu.reset();
 
     m_programFolder = programFolder.empty() ? platform::CurrentDirectory() : programFolder;
-    m_records.LoadAllBases(m_programFolder);
+    m_created = true;
+    if (databases == Databases::WithFrame) {
+        m_records.LoadAllBases(m_programFolder);
+        m_databasesLoaded = true;
+    }
 
     m_barLabels = LoadHandbookBarTexts(LanguagePathIn(m_programFolder, ReadLanguageName()), m_handbookNames);
     m_bar.FillCategoryList();
     m_bar.FillSubgroupList();
-    m_records.BuildAllElementsIndex();
+    if (m_databasesLoaded) m_records.BuildAllElementsIndex();
     m_bar.FillElementList();
     Changed();
     return 0;
+}
+
+void CMainFrame::LoadDatabases() {
+    if (!m_created || m_databasesLoaded) return;
+    m_databasesLoaded = true;
+    m_records.LoadAllBases(m_programFolder);
+    m_records.BuildAllElementsIndex();
+    // The lists of category and subgroup hold no records; the elements and the counts do.
+    m_bar.FillElementList();
 }
 
 void CMainFrame::ActivateFrame(int) {
@@ -54,6 +67,7 @@ void CMainFrame::ActivateFrame(int) {
         m_activated = 1;
         return;
     }
+    LoadDatabases();
     ShowToolbar(kResistorToolbar, true);
     ShowToolbar(kKindSelectionToolbar, true);
     m_statusBarVisible = true;
@@ -108,6 +122,7 @@ void CMainFrame::OnUpdateToggleKindToolbar(platform::CmdUI& ui) const { ui.SetCh
 
 void CMainFrame::ShowHandbookBar(bool show) {
     if (show) {
+        LoadDatabases();
         m_barLabels = LoadHandbookBarTexts(LanguagePathIn(m_programFolder, ReadLanguageName()), m_handbookNames);
         m_bar.OnShow();
     }

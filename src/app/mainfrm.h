@@ -43,9 +43,18 @@ public:
 
     platform::CommandTarget& commands() { return m_commands; }
 
+    // When the twelve databases are read: with the frame, or when first needed (the second
+    // activation, that is leaving the start page, or the handbook bar's first show). The start
+    // page shows nothing of them.
+    enum class Databases { WithFrame, WhenNeeded };
     // Creation (after the view's): bars created hidden, menu removed, the twelve databases
-    // loaded with programFolder/Base current, the handbook bar's names read. Returns 0.
-    int OnCreate(const std::string& programFolder);
+    // loaded with programFolder/Base current (or left for LoadDatabases), the handbook bar's
+    // names read. Returns 0.
+    int OnCreate(const std::string& programFolder, Databases databases = Databases::WithFrame);
+    // Reads the databases and builds the all-elements index, once, after OnCreate; the handbook
+    // bar's element list follows them.
+    void LoadDatabases();
+    bool databasesLoaded() const { return m_databasesLoaded; }
     // The first call only marks the frame as activated; every later one shows toolbars 128
     // and 315 and the status bar, loads menu 128 afresh and translates it and the frame texts.
     void ActivateFrame(int showCommand);
@@ -143,6 +152,8 @@ private:
     CRecordStore m_records;
     HandbookBar m_bar{m_records, m_handbookNames};
     std::string m_programFolder;
+    bool m_created = false;
+    bool m_databasesLoaded = false;
     int m_groupingOption = 0;
 };
 

@@ -25,29 +25,31 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
         ::close(fd);
         return std::nullopt;
     }
-    // Read straight into the buffer, sized from the file; a file that grows while it is read
-    // is read on in steps up to maxBytes.
+    // Read straight into the buffer, sized from the file. At that size a read into a small
+    // buffer tells whether the file grew while it was read, so that the end of the file costs
+    // no growth of the buffer (which would double its capacity); a file that grew is read on
+    // up to maxBytes.
     Bytes data(static_cast<std::size_t>(st.st_size));
     std::size_t used = 0;
     for (;;) {
-        if (used == data.size()) {
-            if (data.size() >= maxBytes) {
-                std::uint8_t probe;
-                const ssize_t more = ::read(fd, &probe, 1);
-                if (more < 0 && errno == EINTR) continue;
-                ::close(fd);
-                if (more == 0) return data;
-                return std::nullopt;
-            }
-            data.resize(std::min(maxBytes, data.size() + 4096));
-        }
-        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+        std::uint8_t chunk[4096];
+        const bool atSize = used == data.size();
+        // One byte beyond maxBytes is asked for, to tell a file that is too long.
+        const std::size_t room = atSize ? std::min(sizeof chunk, maxBytes - used + 1) : data.size() - used;
+        const ssize_t n = ::read(fd, atSize ? chunk : data.data() + used, room);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
+        if (atSize) {
+            if (used + static_cast<std::size_t>(n) > maxBytes) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            data.insert(data.end(), chunk, chunk + n);
+        }
         used += static_cast<std::size_t>(n);
     }
     ::close(fd);

@@ -93,6 +93,7 @@ std::size_t DeferredPicture::Compact() const {
         auto packed = PackBits(m_bytes);
         if (packed.size() <= m_bytes.size() / 4 * 3) {
             m_packedFrom = m_bytes.size();
+            packed.shrink_to_fit();
             m_bytes = std::move(packed);
         }
     }

@@ -51,33 +51,13 @@ bool CRalvikView::PreCreateWindow() {
     EnsureLanguageKey();
     m_programFolder = platform::CurrentDirectory();
 
-    // The start page's bitmaps and the buttons are decoded now: the first paint draws them. The
-    // bitmaps without a size and the fixed pictures of Graf belong to screens not on view at
-    // start; they are read now and decoded when a paint first needs them.
+    // The start page's bitmaps and the buttons are decoded now: the first paint draws them.
     auto startBitmap = [this](StartBitmap& b, int id) { b.picture = LoadBitmapSize(id, b.height, b.width); };
     startBitmap(m_headerIcon, 386);
     startBitmap(m_logo, 130);
     startBitmap(m_separator, 134);
     startBitmap(m_newsTitleIcon, 364);
     startBitmap(m_newsBullet, 365);
-
-    const std::string resFolder = platform::JoinPath(m_programFolder, "Res");
-    for (int id : {221, 252, 199, 253, 200, 201, 202, 203, 228, 229, 263, 272})
-        if (auto bitmap = platform::ReadDeferredPicture(resFolder, std::to_string(id) + ".bmp"))
-            m_deferredBitmaps[id] = std::move(bitmap);
-
-    const std::string grafFolder = platform::JoinPath(m_programFolder, "Graf");
-    auto graf = [&](const std::string& name) {
-        auto pic = platform::ReadDeferredPicture(grafFolder, name);
-        m_lastLoadResult = pic ? 0 : -1;
-        if (pic) m_deferredGrafPictures[name] = pic;
-        return pic;
-    };
-    graf("Time.gif");
-    auto titleParams = graf("Title_Parametrs.gif");
-    auto tableParams = graf("Table_Parametrs.gif");
-    m_titleParamsHeight = titleParams ? titleParams->height() : 0;
-    m_tableParamsHeight = tableParams ? tableParams->height() : 0;
 
     // Bitmaps by button state: arrows and navigation buttons keep [state - 1] for states 1..3 and
     // [3] for the disabled state 0; the check box keeps states 0, 4, 5, 6 in [0..3].
@@ -95,6 +75,42 @@ bool CRalvikView::PreCreateWindow() {
     button(m_backButton, {240, 237, 239, 238});
     button(m_upArrow, {289, 290, 288, 285});
     button(m_downArrow, {292, 291, 287, 286});
+
+    if (!m_screenPicturesOnLeaving) ReadScreenPictures();
+
+    {
+        // The tables open bare names; without Base they are looked for in the program folder.
+        platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
+        m_dsvScreens->LoadStabCodes();
+        m_dsvScreens->LoadDiodCodes();
+        m_dsvScreens->LoadVarCodes();
+    }
+    m_handbookCategory = 2;
+    return true;
+}
+
+void CRalvikView::ReadScreenPictures() {
+    if (m_screenPicturesRead) return;
+    m_screenPicturesRead = true;
+    // The bitmaps without a size and the fixed pictures of Graf belong to the screens after the
+    // start page; they are read now and decoded when a paint first needs them.
+    const std::string resFolder = platform::JoinPath(m_programFolder, "Res");
+    for (int id : {221, 252, 199, 253, 200, 201, 202, 203, 228, 229, 263, 272})
+        if (auto bitmap = platform::ReadDeferredPicture(resFolder, std::to_string(id) + ".bmp"))
+            m_deferredBitmaps[id] = std::move(bitmap);
+
+    const std::string grafFolder = platform::JoinPath(m_programFolder, "Graf");
+    auto graf = [&](const std::string& name) {
+        auto pic = platform::ReadDeferredPicture(grafFolder, name);
+        m_lastLoadResult = pic ? 0 : -1;
+        if (pic) m_deferredGrafPictures[name] = pic;
+        return pic;
+    };
+    graf("Time.gif");
+    auto titleParams = graf("Title_Parametrs.gif");
+    auto tableParams = graf("Table_Parametrs.gif");
+    m_titleParamsHeight = titleParams ? titleParams->height() : 0;
+    m_tableParamsHeight = tableParams ? tableParams->height() : 0;
 
     for (const char* name :
          {"scroll.bmp", "Tabl_CG2.bmp", "Tabl_CG3.bmp", "Tabl_CG4.bmp", "Tabl_Tranz_2.bmp", "Tabl_Tranz_4.bmp",
@@ -119,16 +135,8 @@ bool CRalvikView::PreCreateWindow() {
     SamplePictureInfo sod123;
     sample(sod123, "dsod_123.gif", CSodScreen::kSampleCellWidth);
     m_sodScreen->SetSamplePicture(sod123);
-
-    {
-        // The tables open bare names; without Base they are looked for in the program folder.
-        platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
-        m_dsvScreens->LoadStabCodes();
-        m_dsvScreens->LoadDiodCodes();
-        m_dsvScreens->LoadVarCodes();
-    }
-    m_handbookCategory = 2;
-    return true;
+    // Read on leaving the start page, they are packed at once: the window is up by then.
+    if (m_screenPicturesOnLeaving) CompactDeferredPictures();
 }
 
 void CRalvikView::LoadMarkingPicture() {

@@ -407,6 +407,12 @@ public:
     // tables of Base. OnCreate: line height from the window's font (dc), fonts, code tables,
     // language texts, the settings archive; returns 0.
     bool PreCreateWindow();
+    // The pictures of the screens after the start page (the bitmaps without a size, the fixed
+    // pictures of Graf, the sample pictures' sizes), read once: by PreCreateWindow, or, when
+    // m_screenPicturesOnLeaving is set before it, by leaving the start page.
+    void ReadScreenPictures();
+    bool m_screenPicturesOnLeaving = false;
+    bool m_screenPicturesRead = false;
     int OnCreate(platform::CDC& windowDC);
     // After the frame's first activation: leaves the start page at once when the settings
     // switch it off, so that no paint ever changes the screen.

@@ -99,6 +99,7 @@ void CRalvikView::DrawStartPage(CDC& dc, int, int) {
 }
 
 void CRalvikView::LeaveStartPage() {
+    ReadScreenPictures();
     // Checked, with or without the pointer over it, keeps the page for the next start.
     m_settings->m_startPageSwitch =
         m_startCheckButton.state == kCheckOn || m_startCheckButton.state == kCheckOnHover ? 1 : 0;

@@ -13,6 +13,33 @@
 
 using namespace platform;
 
+// Read at the size the file has, the bytes take no more room than they need; the limit holds to
+// the byte, and a file whose size the system does not know (zero) is read whole.
+TEST(Files, ReadFileBytesKeepsTheFileSizeAndTheLimit) {
+    const std::string dir = ::testing::TempDir() + "/readbytes";
+    ::mkdir(dir.c_str(), 0755);
+    const struct {
+        std::size_t size, limit;
+        bool reads;
+    } cases[] = {{0, 100, true}, {5000, 5000, true}, {5001, 5000, false}, {70000, 1u << 20, true}, {4096, 4095, false}};
+    for (const auto& c : cases) {
+        const std::string path = dir + "/f" + std::to_string(c.size);
+        std::string bytes(c.size, '\0');
+        for (std::size_t i = 0; i < c.size; ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+        ASSERT_TRUE(SaveFileAtomic(path, std::string_view(bytes)));
+        const auto read = ReadFileBytes(path, c.limit);
+        ASSERT_EQ(read.has_value(), c.reads) << c.size << " of " << c.limit;
+        if (!read) continue;
+        EXPECT_EQ(std::string(read->begin(), read->end()), bytes) << c.size;
+        EXPECT_EQ(read->capacity(), c.size) << c.size;
+    }
+    const auto status = ReadFileBytes("/proc/self/status");
+    ASSERT_TRUE(status);
+    const std::string text(status->begin(), status->end());
+    EXPECT_EQ(text.rfind("Name:", 0), 0u);
+    EXPECT_EQ(text.back(), '\n');
+}
+
 TEST(Files, AtomicSaveReplacesWholeAndKeepsOldOnFailure) {
     const std::string dir = ::testing::TempDir() + "/atomic";
     ::mkdir(dir.c_str(), 0755);

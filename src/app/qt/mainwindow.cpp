@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef RALVIK_HAVE_XCB
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -68,6 +71,15 @@ QString MenuText(const std::string& caption) { return Q(caption).replace("&", "&
 
 }  // namespace
 
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    // What the start held only for a while (the read and packed picture files, the decoders'
+    // buffers) leaves free pages inside the heap: they go back to the system instead of
+    // staying resident.
+    malloc_trim(0);
+#endif
+}
+
 void FlushWindowSystem() {
 #ifdef RALVIK_HAVE_XCB
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
@@ -91,6 +103,9 @@ MainWindow::MainWindow(Creation creation)
     // Started first-paint-first, the window shows with the view's window empty; the pictures
     // follow in CreateView, before the event loop can paint.
     m_view->SetFrame(m_frame.get());
+    // Started first-paint-first, the pictures of the screens after the start page wait for it
+    // to be left.
+    if (creation == Creation::FirstPaintFirst) m_view->m_screenPicturesOnLeaving = true;
     if (creation == Creation::Whole) PrepareView();
     m_viewWidget = new ViewWidget(this);
     if (creation == Creation::Whole) m_viewWidget->SetView(m_view.get());
@@ -110,8 +125,10 @@ MainWindow::MainWindow(Creation creation)
 void MainWindow::PrepareView() {
     if (m_viewPrepared) return;
     m_viewPrepared = true;
-    // The icon's picture is decoded when the window system is given it: after the map.
-    setWindowIcon(QIcon(Q(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"))));
+    // The icon's picture is read here, after the map when the window is started first-paint-first,
+    // by the PNG reader alone.
+    const QImage icon = platform::ReadImageFile(platform::JoinPath(platform::CurrentDirectory(), "Res/ralvik.png"));
+    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     m_view->PreCreateWindow();
     if (m_viewWidget) m_viewWidget->SetView(m_view.get());
 }
@@ -136,8 +153,10 @@ void MainWindow::CompleteCreation() {
     m_complete = true;
     qApp->removeEventFilter(this);
 
-    m_frame->OnCreate(platform::CurrentDirectory());
-    CreateBars();
+    // On the start page the databases wait until it is left: the page shows nothing of them.
+    const bool onStartPage = m_view->m_screen == kScreenStart && m_view->m_startPageSwitch != 0;
+    m_frame->OnCreate(platform::CurrentDirectory(),
+                      onStartPage ? CMainFrame::Databases::WhenNeeded : CMainFrame::Databases::WithFrame);
 
     m_view->RegisterCommands(m_viewCommands);
     InstallQtPrinting(this);
@@ -163,6 +182,7 @@ void MainWindow::CompleteCreation() {
     SyncBars();
     if (m_activated) UpdateCommandStates();
     m_view->CompactDeferredPictures();
+    ReturnFreeHeap();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -200,6 +220,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateBars() {
+    if (m_barsCreated) return;
+    m_barsCreated = true;
     for (const auto& layout : ToolbarSpecs()) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QString("toolbar%1").arg(layout.resourceId));
@@ -243,7 +265,18 @@ void MainWindow::CreateBars() {
     menuBar()->hide();
 }
 
+CStatusBarXP* MainWindow::statusBarXP() const {
+    EnsureBars();
+    return m_statusBar;
+}
+
+QDockWidget* MainWindow::handbookBar() const {
+    EnsureBars();
+    return m_handbookBar;
+}
+
 QToolBar* MainWindow::toolbar(unsigned resourceId) const {
+    EnsureBars();
     const auto it = m_toolbars.find(resourceId);
     return it == m_toolbars.end() ? nullptr : it->second;
 }
@@ -254,6 +287,13 @@ QAction* MainWindow::menuAction(unsigned id) const {
 }
 
 void MainWindow::SyncBars() {
+    if (!m_barsCreated) {
+        bool shown = m_frame->IsStatusBarVisible() || m_frame->IsHandbookBarVisible() || m_frame->menu() != nullptr;
+        for (const auto& layout : ToolbarSpecs()) shown = shown || m_frame->IsToolbarVisible(layout.resourceId);
+        // Nothing to show: neither bars nor a menu bar are made yet.
+        if (!shown) return;
+        CreateBars();
+    }
     for (auto& [id, bar] : m_toolbars) bar->setVisible(m_frame->IsToolbarVisible(id));
     m_statusBar->setVisible(m_frame->IsStatusBarVisible());
     if (m_frame->IsHandbookBarVisible()) {

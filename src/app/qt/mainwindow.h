@@ -25,6 +25,8 @@ class ViewWidget;
 // Sends the requests queued so far (a window's map, a painted picture) to the X server now,
 // without waiting for the event loop; other window systems need nothing.
 void FlushWindowSystem();
+// Gives the heap's free pages back to the system (glibc keeps them otherwise); elsewhere nothing.
+void ReturnFreeHeap();
 
 class MainWindow : public QMainWindow, public MenuCommandSource {
     Q_OBJECT
@@ -43,7 +45,7 @@ public:
     // the first activation; when the first screen is not the start page, also the rest of the
     // creation, since that screen shows the bars. Runs once.
     void CreateView();
-    // Creates the frame's part, the bars and the commands. Runs once.
+    // Creates the frame's part and the commands (the bars follow when needed). Runs once.
     void CompleteCreation();
     bool IsCreationComplete() const { return m_complete; }
 
@@ -51,9 +53,12 @@ public:
     CRalvikView& cview() { return *m_view; }
     ViewWidget* view() const { return m_viewWidget; }
     platform::CommandRouter& router() { return m_router; }
-    CStatusBarXP* statusBarXP() const { return m_statusBar; }
+    // The bars are made, hidden, when the frame first shows one of them or a menu (the start
+    // page shows none), or when one of them is asked for here once the creation is complete
+    // (nullptr before).
+    CStatusBarXP* statusBarXP() const;
     QToolBar* toolbar(unsigned resourceId) const;
-    QDockWidget* handbookBar() const { return m_handbookBar; }
+    QDockWidget* handbookBar() const;
     // The menu-bar action of a command (nullptr before the menu exists).
     QAction* menuAction(unsigned id) const override;
 
@@ -73,6 +78,10 @@ private:
     void PrepareView();
     void InitialActivation();
     void CreateBars();
+    // For the accessors: the bars are the window's own, made on first ask.
+    void EnsureBars() const {
+        if (m_complete) const_cast<MainWindow*>(this)->CreateBars();
+    }
     void SyncBars();
     void RebuildMenu();
     void FillMenu(QMenu* menu, const std::vector<platform::MenuItem>& items);
@@ -97,6 +106,7 @@ private:
     bool m_viewCreated = false;
     bool m_activated = false;
     bool m_complete = false;
+    bool m_barsCreated = false;
 };
 
 }  // namespace ralvik

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMessageBox>
@@ -429,9 +430,38 @@ void CopyFlattened(const QImage& decoded, std::vector<std::uint32_t>& out) {
 
 namespace {
 
-PicturePtr Decode(QImageReader& reader, std::string name) {
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull()) return nullptr;
+QByteArray Unowned(const std::vector<std::uint8_t>& bytes) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// The format that a picture file's first bytes name: GIF, BMP or PNG; empty for any other.
+QByteArray FormatOf(const QByteArray& head) {
+    if (head.startsWith("GIF8")) return "gif";
+    if (head.startsWith("BM")) return "bmp";
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    return {};
+}
+
+// Reads the image on device. A format its first bytes name is read by that format's reader
+// alone: the readers of the other formats (plugins among them) are neither loaded nor asked.
+// Bytes that this reader does not take are read as any other file is, by what their
+// contents look like.
+QImage ReadImage(QIODevice& device) {
+    const QByteArray format = FormatOf(device.peek(8));
+    QImage image;
+    if (!format.isEmpty()) {
+        QImageReader reader(&device, format);
+        reader.setAutoDetectImageFormat(false);
+        if (reader.read(&image) && !image.isNull()) return image;
+        device.seek(0);
+    }
+    QImageReader reader(&device);
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+PicturePtr ToPicture(const QImage& decoded, std::string name) {
+    if (decoded.isNull()) return nullptr;
     auto pic = std::make_shared<Picture>();
     pic->name = std::move(name);
     pic->width = decoded.width();
@@ -440,24 +470,24 @@ PicturePtr Decode(QImageReader& reader, std::string name) {
     return pic;
 }
 
-QByteArray Unowned(const std::vector<std::uint8_t>& bytes) {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
 }  // namespace
 
+QImage ReadImageFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ReadImage(file);
+}
+
 PicturePtr DecodePictureFile(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
     const auto slash = path.find_last_of('/');
-    return Decode(reader, slash == std::string::npos ? path : path.substr(slash + 1));
+    return ToPicture(ReadImageFile(path), slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 PicturePtr DecodePictureBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     QByteArray data = Unowned(bytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return Decode(reader, name);
+    return ToPicture(ReadImage(buffer), name);
 }
 
 std::pair<int, int> PictureBytesSize(const std::vector<std::uint8_t>& bytes) {

@@ -96,6 +96,9 @@ private:
     QRegion m_clip;
 };
 
+// Reads an image file as it is (transparency kept); a null image when it cannot. GIF, BMP and
+// PNG files are told by their first bytes and read without asking the readers of other formats.
+QImage ReadImageFile(const std::string& path);
 // Decodes a GIF, BMP or PNG file into a picture flattened onto white; nullptr when it cannot.
 PicturePtr DecodePictureFile(const std::string& path);
 // The same from a file's bytes in memory, and the size its header gives ({0, 0}: unreadable).

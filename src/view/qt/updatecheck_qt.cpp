@@ -1,14 +1,14 @@
 #include "view/qt/updatecheck_qt.h"
 
 #include <QCoreApplication>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
+#include <QLibrary>
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
+#include <mutex>
 
 #include "view/httpget.h"
 #include "view/icmpecho.h"
+#include "view/qt/systemproxy.h"
 
 namespace ralvik {
 
@@ -25,15 +25,40 @@ UpdateTransport::Echo QtUpdateTransport::EchoHost(const std::string& host, int t
     return Echo::NoAnswer;
 }
 
+SystemProxy SystemHttpProxyFor(const std::string& url) {
+    using Lookup = decltype(&RalvikSystemHttpProxy);
+    static Lookup lookup = nullptr;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        // Beside the program first, then in the build's staged folder (the tests run elsewhere).
+        QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef RALVIK_MODULE_DIR
+        folders << QStringLiteral(RALVIK_MODULE_DIR);
+#endif
+        for (const QString& folder : folders) {
+            QLibrary module(folder + QStringLiteral("/libralvik_systemproxy.so"));
+            if (module.load()) {  // stays loaded for the rest of the run
+                lookup = reinterpret_cast<Lookup>(module.resolve("RalvikSystemHttpProxy"));
+                if (lookup) break;
+            }
+        }
+    });
+    SystemProxy proxy;
+    char host[256];
+    int port = 0;
+    if (lookup && lookup(url.c_str(), host, static_cast<int>(sizeof host), &port) == 1 && port > 0 && port <= 65535) {
+        proxy.host = host;
+        proxy.port = static_cast<std::uint16_t>(port);
+    }
+    return proxy;
+}
+
 void QtUpdateTransport::PrepareRequest(HttpRequest& request) {
     if (request.proxy.named) return;
-    const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
-    for (const QNetworkProxy& proxy : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)))
-        if (proxy.type() == QNetworkProxy::HttpProxy && !proxy.hostName().isEmpty() && proxy.port() != 0) {
-            request.systemProxyHost = proxy.hostName().toStdString();
-            request.systemProxyPort = proxy.port();
-            return;
-        }
+    const SystemProxy proxy = SystemHttpProxyFor(request.url);
+    if (proxy.host.empty()) return;
+    request.systemProxyHost = proxy.host;
+    request.systemProxyPort = proxy.port;
 }
 
 HttpResult QtUpdateTransport::Get(const HttpRequest& request) {

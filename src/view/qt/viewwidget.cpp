@@ -51,7 +51,42 @@ void ViewWidget::RenderCanvas() {
     }
 }
 
+bool PaintIntoStore(QImage& store, const QRect& part, const std::function<void(platform::CDC&)>& paint) {
+    // An RGB32 pixel is the opaque pixel of ARGB32_Premultiplied, and the canvas's drawing,
+    // raster operations too, leaves every pixel opaque: the store ends as a copy would leave it.
+    if ((store.format() != QImage::Format_RGB32 && store.format() != QImage::Format_ARGB32_Premultiplied) ||
+        store.devicePixelRatio() != 1.0 || part.isEmpty() || !store.rect().contains(part))
+        return false;
+    const qsizetype line = store.bytesPerLine();
+    QImage view(store.bits() + part.top() * line + part.left() * qsizetype{4}, part.width(), part.height(), line,
+                QImage::Format_RGB32);
+    platform::QtCanvasDC dc(view);
+    paint(dc);
+    return true;
+}
+
+bool ViewWidget::PaintIntoBackingStore() {
+    // The window's backing store when the paint goes there (a grab paints elsewhere); offset
+    // is the negated position of this widget in it.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image) return false;
+    const QRect part(-offset, QSize(std::min(width(), 910), std::min(height(), 710)));
+    return PaintIntoStore(*static_cast<QImage*>(device), part, [this, &part](platform::CDC& dc) {
+        if (m_view) {
+            m_view->m_clientSize = {part.width(), part.height()};
+            m_view->OnDraw(dc);
+        } else {
+            static_cast<platform::QtCanvasDC&>(dc).painter().fillRect(0, 0, part.width(), part.height(), Qt::white);
+            if (paintCanvas) paintCanvas(dc);
+        }
+    });
+}
+
 void ViewWidget::paintEvent(QPaintEvent*) {
+    // Straight into the window's buffer when it takes the canvas's pixels as they are: no
+    // second 910 x 710 buffer then. What is painted is the same, the canvas clipped to the window.
+    if (PaintIntoBackingStore()) return;
     RenderCanvas();
     QPainter p(this);
     // The canvas is always copied from its top-left corner; a smaller client shows part of it.

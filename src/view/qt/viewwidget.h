@@ -1,5 +1,7 @@
-// The view's window: it owns the 910 x 710 canvas, repaints it whole on every paint through
-// CRalvikView::OnDraw and copies it to the screen in one piece; mouse events go to the view.
+// The view's window: it repaints the view whole on every paint through CRalvikView::OnDraw,
+// straight into the window's backing store when its pixels are the canvas's (RGB32, one device
+// pixel per pixel), otherwise onto its own 910 x 710 canvas copied to the screen in one piece;
+// mouse events go to the view.
 #pragma once
 #include <QImage>
 #include <QWidget>
@@ -10,6 +12,11 @@
 namespace ralvik {
 
 class CRalvikView;
+
+// Paints through paint straight into part of store, a window's backing store image, as onto a
+// canvas of part's size: store must be RGB32 or ARGB32_Premultiplied (an X11 window's), at one
+// pixel per device pixel, and hold part. False, with nothing painted, otherwise.
+bool PaintIntoStore(QImage& store, const QRect& part, const std::function<void(platform::CDC&)>& paint);
 
 class ViewWidget : public QWidget {
     Q_OBJECT
@@ -37,6 +44,9 @@ protected:
 
 private:
     void AfterInput();
+    // Paints the view into the backing store's part under this widget; false when the paint
+    // does not go to an RGB32 backing store image (the canvas takes it then).
+    bool PaintIntoBackingStore();
     // Made white at the first paint (or the first look at it), not with the widget: the window
     // maps without waiting for its 2.5 MB.
     QImage& Canvas() const;

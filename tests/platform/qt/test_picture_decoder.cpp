@@ -143,6 +143,87 @@ TEST_F(PictureDecoding, DamagedFilesGiveNothingOrAWholePicture) {
     EXPECT_FALSE(DecodePictureFile(dir.filePath("missing.gif").toStdString()));
 }
 
+// A file is read by what its first bytes say, whatever its name says; GIF, BMP and PNG files are
+// read without loading the image readers of other formats.
+TEST_F(PictureDecoding, FilesAreReadByTheirContentsAndOnlyByTheirOwnReader) {
+    QByteArray png, bmp;
+    {
+        QFile a(QString::fromStdString(Save("a.png", Gradient(QImage::Format_ARGB32))));
+        QFile b(QString::fromStdString(Save("b.bmp", Paletted())));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        png = a.readAll();
+        bmp = b.readAll();
+    }
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {
+        {"png_named.bmp", png, {7, 5}}, {"gif_named.png", TransparentGif(), {2, 1}},
+        {"bmp_named.gif", bmp, {5, 3}}, {"no_suffix", png, {7, 5}}, {"bmp_with_png_tail.bmp", bmp + png, {5, 3}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write(c.file, c.bytes);
+        const QImage image = ReadImageFile(path);
+        EXPECT_EQ(image.size(), c.size) << c.file;
+        const auto pic = DecodePictureFile(path);
+        ASSERT_TRUE(pic) << c.file;
+        EXPECT_EQ(QSize(pic->width, pic->height), c.size) << c.file;
+    }
+    // Transparency stays in the image as read.
+    EXPECT_EQ(qAlpha(ReadImageFile(dir.filePath("png_named.bmp").toStdString()).pixel(3, 2)), 105);
+    EXPECT_TRUE(ReadImageFile(dir.filePath("missing.png").toStdString()).isNull());
+}
+
+// Files made by hand, since writing one through Qt asks every image writer.
+TEST_F(PictureDecoding, ReadingGifBmpAndPngAsksNoOtherReader) {
+    // A 1 x 1 24-bit BMP: one blue pixel, its row padded to four bytes.
+    const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
+                                 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // info header
+                                 0xFF, 0, 0, 0};
+    // A 1 x 1 PNG, 8-bit RGBA: chunks of length, type, data and CRC-32.
+    auto crc = [](const QByteArray& b) {
+        quint32 c = 0xFFFFFFFFu;
+        for (char ch : b) {
+            c ^= static_cast<unsigned char>(ch);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    auto be32 = [](quint32 v) {
+        const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(static_cast<quint32>(data.size())) + body + be32(crc(body));
+    };
+    const QByteArray row("\0\x10\x20\x30\x80", 5);  // filter none, then R, G, B, A
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                           chunk("IHDR", be32(1) + be32(1) + QByteArray("\x08\x06\0\0\0", 5)) +
+                           chunk("IDAT", qCompress(row).mid(4)) + chunk("IEND", {});
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QRgb pixel;
+    } cases[] = {
+        {"one.bmp", QByteArray(reinterpret_cast<const char*>(bmp), sizeof bmp), qRgb(0, 0, 255)},
+        {"one.png", png, qRgba(0x10, 0x20, 0x30, 0x80)},
+        {"two.gif", TransparentGif(), qRgb(255, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        const QImage image = ReadImageFile(Write(c.file, c.bytes));
+        ASSERT_FALSE(image.isNull()) << c.file;
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32).pixel(0, 0), c.pixel) << c.file;
+    }
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("libqjpeg")) << "the JPEG reader was asked";
+    EXPECT_FALSE(mapped.contains("libqico")) << "the ICO reader was asked";
+}
+
 TEST(PictureView, SharesTheRowsAndPadsAShortBuffer) {
     const Picture pic{"p", 2, 2, {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u}};
     const QImage view = PictureView(pic);

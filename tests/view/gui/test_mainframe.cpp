@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+#include <QDockWidget>
 #include <filesystem>
 
 #include "app/qt/aboutdlg.h"
@@ -70,6 +72,55 @@ TEST(MainFrame, BarsAndMenuAppearOnlyAtTheSecondActivation) {
     // Translated from Russian.lng; the item captions are the file's.
     EXPECT_FALSE(f.menu()->popups[1].caption.empty());
     EXPECT_NE(f.menu()->Find(142), nullptr);
+}
+
+// Read when the start page is left, the databases give the handbook bar the very state it has
+// when they are read with the frame, whatever the start page's paints chose for grouping.
+TEST(MainFrame, DatabasesReadOnLeavingTheStartPageGiveTheSameBar) {
+    testdata::DataFolder data;
+    for (int grouping : {0, 1}) {
+        CMainFrame whole, later;
+        whole.OnCreate(data.dir());
+        later.OnCreate(data.dir(), CMainFrame::Databases::WhenNeeded);
+        EXPECT_FALSE(later.databasesLoaded());
+        EXPECT_EQ(later.records().GetTranzCount(), 0);
+        for (CMainFrame* f : {&whole, &later}) {
+            f->ActivateFrame(1);
+            // What every paint of the start page does.
+            f->SetGroupingOption(grouping);
+            f->SelectDefaultCategory(grouping);
+            f->ActivateFrame(-1);
+        }
+        ASSERT_TRUE(later.databasesLoaded()) << grouping;
+        const HandbookBar& a = whole.handbookBar();
+        const HandbookBar& b = later.handbookBar();
+        EXPECT_GT(later.records().GetTranzCount(), 0);
+        EXPECT_EQ(later.records().GetIndexCount(), whole.records().GetIndexCount());
+        EXPECT_EQ(b.category(), a.category()) << grouping;
+        EXPECT_EQ(b.page(), a.page());
+        EXPECT_EQ(b.selectedIndex(), a.selectedIndex());
+        EXPECT_EQ(b.categoryCount(), a.categoryCount());
+        EXPECT_EQ(b.subgroupText(), a.subgroupText());
+        EXPECT_EQ(b.originText(), a.originText());
+        EXPECT_EQ(b.functionRowsPerPage(), a.functionRowsPerPage());
+        const auto items = [](const BarList& l) { return std::vector<std::string>(l.Items().begin(), l.Items().end()); };
+        EXPECT_EQ(items(b.categories()), items(a.categories()));
+        EXPECT_EQ(items(b.subgroups()), items(a.subgroups()));
+        EXPECT_EQ(items(b.elements()), items(a.elements()));
+        EXPECT_EQ(b.elements().Selected(), a.elements().Selected());
+    }
+}
+
+// The handbook bar's first show reads them too; OnCreate not yet run reads nothing.
+TEST(MainFrame, HandbookBarReadsTheDatabasesLeftForLater) {
+    testdata::DataFolder data;
+    CMainFrame f;
+    f.LoadDatabases();
+    EXPECT_FALSE(f.databasesLoaded());
+    f.OnCreate(data.dir(), CMainFrame::Databases::WhenNeeded);
+    f.ShowHandbookBar(true);
+    EXPECT_TRUE(f.databasesLoaded());
+    EXPECT_GT(f.handbookBar().categoryCount(), 0);
 }
 
 TEST(MainFrame, MenuHoldsEveryCommandOnce) {
@@ -390,6 +441,54 @@ TEST(MainWindow, StartedFirstPaintFirstCompletesAfterThePaintOrAtTheFirstInput) 
         w.CompleteCreation();  // runs once
         EXPECT_TRUE(notifier.messages.empty());
     }
+}
+
+// Started on the start page the window makes no bars, nor a menu bar, and reads no pictures of
+// the later screens until the page is left; then they come out as in a window made whole.
+TEST(MainWindow, TheStartPageMakesNoBarsAndReadsNoScreenPicturesUntilItIsLeft) {
+    testdata::DataFolder data;
+    platform::RecordingNotifier notifier;
+    MainWindow w(MainWindow::Creation::FirstPaintFirst);
+    w.show();
+    w.CreateView();
+    for (int i = 0; i < 100 && !w.IsCreationComplete(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(w.IsCreationComplete());
+    EXPECT_TRUE(w.findChildren<QToolBar*>().isEmpty());
+    EXPECT_EQ(w.findChild<CStatusBarXP*>(), nullptr);
+    EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(w.findChild<QDockWidget*>(), nullptr);
+    EXPECT_TRUE(w.cview().m_deferredGrafPictures.empty());
+    EXPECT_TRUE(w.cview().m_deferredBitmaps.empty());
+
+    MainWindow whole;
+    whole.show();
+    QApplication::processEvents();
+    for (MainWindow* m : {&w, &whole}) {
+        QTest::mousePress(m->view(), Qt::LeftButton, {}, QPoint(872, 642));
+        QTest::mouseRelease(m->view(), Qt::LeftButton, {}, QPoint(872, 642));
+        QApplication::processEvents();
+        ASSERT_EQ(m->cview().m_screen, kScreenIdentify);
+    }
+    EXPECT_EQ(w.findChildren<QToolBar*>().size(), whole.findChildren<QToolBar*>().size());
+    for (unsigned id : {128u, 315u}) {
+        EXPECT_TRUE(w.toolbar(id)->isVisible()) << id;
+        EXPECT_EQ(w.toolbar(id)->geometry(), whole.toolbar(id)->geometry()) << id;
+    }
+    EXPECT_TRUE(w.menuBar()->isVisible());
+    EXPECT_EQ(w.menuBar()->actions().size(), whole.menuBar()->actions().size());
+    EXPECT_EQ(w.statusBarXP()->geometry(), whole.statusBarXP()->geometry());
+    EXPECT_EQ(w.view()->geometry(), whole.view()->geometry());
+    const auto names = [](const auto& pictures) {
+        std::vector<std::string> keys;
+        for (const auto& [key, picture] : pictures) keys.push_back(key);
+        return keys;
+    };
+    EXPECT_FALSE(w.cview().m_deferredGrafPictures.empty());
+    EXPECT_EQ(names(w.cview().m_deferredGrafPictures), names(whole.cview().m_deferredGrafPictures));
+    EXPECT_EQ(w.cview().m_deferredBitmaps.size(), whole.cview().m_deferredBitmaps.size());
+    EXPECT_EQ(w.cview().m_titleParamsHeight, whole.cview().m_titleParamsHeight);
+    EXPECT_EQ(w.cview().m_tableParamsHeight, whole.cview().m_tableParamsHeight);
+    EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST(MainWindow, StartedFirstPaintFirstWithoutTheStartPageHasItsBarsBeforeThePaint) {
