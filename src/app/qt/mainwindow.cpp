@@ -154,7 +154,7 @@ void MainWindow::CompleteCreation() {
     qApp->removeEventFilter(this);
 
     // On the start page the databases wait until it is left: the page shows nothing of them.
-    const bool onStartPage = m_view->m_screen == kScreenStart && m_view->m_startPageSwitch != 0;
+    const bool onStartPage = m_view->m_screen == kScreenStart && m_view->Settings().m_startPageSwitch != 0;
     m_frame->OnCreate(platform::CurrentDirectory(),
                       onStartPage ? CMainFrame::Databases::WhenNeeded : CMainFrame::Databases::WithFrame);
 
