@@ -1,7 +1,6 @@
 // Handbook mode: "Справочник" and the seven page commands, the paint dispatch of the handbook
-// pages, the characteristics page of an identified semiconductor and the mouse wheel over the pin
-// lists. The pages themselves are drawn by their families (handbook_tables, handbook_pictures,
-// handbook_ms).
+// pages and the mouse wheel over the pin lists. The pages themselves are drawn by their families
+// (handbook_tables, handbook_pictures, handbook_ms).
 #include <memory>
 #include <string>
 
@@ -201,61 +200,6 @@ void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
     }
     if (const HandbookPagePainter painter = HandbookPainterFor(category, m_handbookPage))
         painter(*this, dc, memory.get(), lineHeight, 0, 0);
-}
-
-namespace {
-// The characteristics page: the table or package page of the identified part's database; no
-// page for any other page number.
-void DrawFoundPage(CRalvikView& v, CDC& dc, CDC* memory, int lineHeight, int category) {
-    if (const auto painter = CRalvikView::HandbookPainterFor(category, v.m_handbookPage);
-        painter && v.m_handbookPage <= kPagePackage)
-        painter(v, dc, memory, lineHeight, 0, 0);
-}
-}  // namespace
-
-void CRalvikView::DrawFoundTranz(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 2);
-    m_captionText.clear();
-    if (!m_typeText.empty()) m_captionText += m_typeText;
-    if (!m_groupLetter.empty()) m_captionText += m_groupLetter;
-    if (!m_month.empty()) m_captionText += ", " + m_month;
-    if (!m_year.empty()) m_captionText += ", " + m_year;
-    dc.TextOut(10, 50, m_captionText);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
-}
-
-void CRalvikView::DrawFoundDiod(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    dc.TextOut(10, 50, m_typeText);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 3);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
-}
-
-void CRalvikView::DrawFoundStab(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    dc.TextOut(10, 50, m_typeText);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 4);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
-}
-
-void CRalvikView::DrawFoundVar(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    dc.TextOut(10, 50, m_typeText);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 5);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
 }
 
 // --- wheel and supply arrows -----------------------------------------------------------------

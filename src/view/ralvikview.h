@@ -39,6 +39,7 @@ class CHandbookTablePages;
 class CHandbookPicturePages;
 class CHandbookMsPages;
 class CHandbookPrintPage;
+class CCharacteristicsPages;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -316,6 +317,8 @@ public:
     CHandbookPicturePages& HandbookPictures() { return *m_handbookPictures; }
     CHandbookMsPages& HandbookMs() { return *m_handbookMs; }
     CHandbookPrintPage& HandbookPrint() { return *m_handbookPrint; }
+    // The characteristics pages of an identified semiconductor (screen 2).
+    CCharacteristicsPages& Characteristics() { return *m_characteristics; }
 
     // ============================================================================================
     // Entry reset and life
@@ -457,6 +460,7 @@ private:
     std::unique_ptr<CHandbookPicturePages> m_handbookPictures;
     std::unique_ptr<CHandbookMsPages> m_handbookMs;
     std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
+    std::unique_ptr<CCharacteristicsPages> m_characteristics;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -550,10 +554,6 @@ public:
     // Each screen's painter and its pick and hover routines; until a screen is built its
     // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
     // their own block below.)
-    void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawFoundVar(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawHandbook(platform::CDC& dc, int lineHeight, int offset, int flag);
     // In handbook mode, takes the frame's category and its page copy (when 0 or 1) as the paint
     // dispatcher does. The frame's window runs it before asking the command states, so that a

@@ -5,6 +5,7 @@
 
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/characteristics.h"
 #include "marking/bandcolours.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
@@ -101,15 +102,7 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
             m_startPageLineHeight = dc.GetTextHeight();
         }
     }
-    if (m_screen == kScreenCharacteristics) {
-        switch (m_kind) {
-        case kKindTransistor: DrawFoundTranz(dc, lineHeight, offset, flag); break;
-        case kKindVaricap: DrawFoundVar(dc, lineHeight, offset, flag); break;
-        case kKindDiode: DrawFoundDiod(dc, lineHeight, offset, flag); break;
-        case kKindZener: DrawFoundStab(dc, lineHeight, offset, flag); break;
-        default: break;
-        }
-    }
+    if (m_screen == kScreenCharacteristics) m_characteristics->Draw(dc, lineHeight, offset, flag);
     if (m_kind == kKindHandbook) {
         if (m_frame) m_handbookCategory = m_frame->GetHandbookCategory();
         DrawHandbook(dc, lineHeight, offset, flag);

@@ -17,6 +17,7 @@
 #include "view/handbook_pictures.h"
 #include "view/handbook_print.h"
 #include "view/handbook_tables.h"
+#include "view/characteristics.h"
 
 namespace ralvik {
 
@@ -33,7 +34,8 @@ CRalvikView::CRalvikView()
       m_handbookTables(std::make_unique<CHandbookTablePages>(*this)),
       m_handbookPictures(std::make_unique<CHandbookPicturePages>(*this)),
       m_handbookMs(std::make_unique<CHandbookMsPages>(*this)),
-      m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)) {
+      m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)),
+      m_characteristics(std::make_unique<CCharacteristicsPages>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
