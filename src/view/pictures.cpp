@@ -3,6 +3,7 @@
 #include "i18n/langfile.h"
 #include "platform/files.h"
 #include "view/ralvikview.h"
+#include "view/startpage.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/transistor_screen.h"
@@ -54,12 +55,15 @@ bool CRalvikView::PreCreateWindow() {
     // The start page's bitmaps and the buttons are decoded now: the first paint draws them. The
     // bitmaps without a size and the fixed pictures of Graf belong to screens not on view at
     // start; they are read now and decoded when a paint first needs them.
-    auto startBitmap = [this](StartBitmap& b, int id) { b.picture = LoadBitmapSize(id, b.height, b.width); };
-    startBitmap(m_headerIcon, 386);
-    startBitmap(m_logo, 130);
-    startBitmap(m_separator, 134);
-    startBitmap(m_newsTitleIcon, 364);
-    startBitmap(m_newsBullet, 365);
+    auto startBitmap = [this](CStartPage::StartBitmap& b, int id) {
+        b.picture = LoadBitmapSize(id, b.height, b.width);
+    };
+    CStartPage& start = *m_startPage;
+    startBitmap(start.m_headerIcon, 386);
+    startBitmap(start.m_logo, 130);
+    startBitmap(start.m_separator, 134);
+    startBitmap(start.m_newsTitleIcon, 364);
+    startBitmap(start.m_newsBullet, 365);
 
     const std::string resFolder = platform::JoinPath(m_programFolder, "Res");
     for (int id : {221, 252, 199, 253, 200, 201, 202, 203, 228, 229, 263, 272})

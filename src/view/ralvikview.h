@@ -40,6 +40,7 @@ class CHandbookPicturePages;
 class CHandbookMsPages;
 class CHandbookPrintPage;
 class CCharacteristicsPages;
+class CStartPage;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -240,7 +241,6 @@ public:
     static constexpr int kCanvasWidth = 910;
     static constexpr int kCanvasHeight = 710;
     int m_lineHeight = 16;           // character height of the window's font; set at creation
-    int m_startPageLineHeight = 0;   // set while painting
     platform::CPoint m_cellPoint{};  // scratch of the painters
     platform::Brush m_paletteBrush = platform::Brush::NullBrush();
     platform::Font m_labelFont{"Arial", 24, 700};
@@ -319,6 +319,8 @@ public:
     CHandbookPrintPage& HandbookPrint() { return *m_handbookPrint; }
     // The characteristics pages of an identified semiconductor (screen 2).
     CCharacteristicsPages& Characteristics() { return *m_characteristics; }
+    // The start page, with its bitmaps.
+    CStartPage& StartPage() { return *m_startPage; }
 
     // ============================================================================================
     // Entry reset and life
@@ -461,6 +463,7 @@ private:
     std::unique_ptr<CHandbookMsPages> m_handbookMs;
     std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
     std::unique_ptr<CCharacteristicsPages> m_characteristics;
+    std::unique_ptr<CStartPage> m_startPage;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -503,13 +506,6 @@ public:
     // Packs the bytes of the pictures not decoded yet (the window calls it once it is up, so the
     // start does not wait for it); returns the bytes they hold.
     std::size_t CompactDeferredPictures() const;
-    // Start-page bitmaps with their sizes.
-    struct StartBitmap {
-        platform::PicturePtr picture;
-        int height = 0;
-        int width = 0;
-    };
-    StartBitmap m_headerIcon, m_logo, m_separator, m_newsTitleIcon, m_newsBullet;
 
     // Painting. OnDraw fills the canvas and dispatches; dc is the canvas.
     void OnDraw(platform::CDC& dc);
@@ -519,7 +515,6 @@ public:
     void DrawButton(platform::CDC& dc, const BitmapButton& button) const;
     void DrawNextButton(platform::CDC& dc);
     void DrawBackButton(platform::CDC& dc);
-    void DrawStartCheckButton(platform::CDC& dc);
     void DrawListUpButton(platform::CDC& dc);
     void DrawListDownButton(platform::CDC& dc);
     void DrawPageUpButton(platform::CDC& dc);
@@ -536,10 +531,6 @@ public:
     void SetBrushTranz4(int index);
     void SetBrushTranz2(int index);
     void SetBrushSod(int index);
-
-    // Start page.
-    void DrawStartPage(platform::CDC& dc, int lineHeight, int offset);
-    void LeaveStartPage();
 
     // Mouse input (client coordinates = canvas coordinates).
     void OnLButtonDown(unsigned flags, platform::CPoint point);

@@ -3,6 +3,7 @@
 #include "platform/notices.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/startpage.h"
 #include "platform/settings.h"
 #include "view/updatecheck.h"
 
@@ -26,9 +27,9 @@ int CRalvikView::OnCreate(platform::CDC& windowDC) {
 
 void CRalvikView::OnInitialUpdate() {
     if (m_screen != kScreenStart || m_startPageSwitch != 0) return;
-    m_startPageLineHeight = m_lineHeight;
+    m_startPage->m_lineHeight = m_lineHeight;
     m_nextButton.state = kButtonNormal;
-    LeaveStartPage();
+    m_startPage->Leave();
 }
 
 SettingsValues CRalvikView::CurrentSettings() const {

@@ -4,6 +4,7 @@
 #include "view/viewframe.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/startpage.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
@@ -234,7 +235,7 @@ void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
         // 4. Leaving the start page.
         const bool pressed = m_nextButton.state == kButtonPressed;
         m_nextButton.state = kButtonNormal;
-        if (pressed && InButton(m_nextButton, point)) LeaveStartPage();
+        if (pressed && InButton(m_nextButton, point)) m_startPage->Leave();
         Invalidate();
     }
     // 5. Handbook.

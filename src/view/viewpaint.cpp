@@ -6,6 +6,7 @@
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 #include "view/characteristics.h"
+#include "view/startpage.h"
 #include "marking/bandcolours.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
@@ -95,11 +96,11 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
             m_frame->SelectDefaultCategory(m_groupingOption);
         }
         if (m_startPageSwitch == 1) {
-            DrawStartPage(dc, lineHeight, 0);
+            m_startPage->Draw(dc, lineHeight, 0);
         } else {
             // The page was to be left before the first paint (OnInitialUpdate); a paint never
             // changes the screen, it only measures what the leaving needs.
-            m_startPageLineHeight = dc.GetTextHeight();
+            m_startPage->m_lineHeight = dc.GetTextHeight();
         }
     }
     if (m_screen == kScreenCharacteristics) m_characteristics->Draw(dc, lineHeight, offset, flag);
@@ -142,7 +143,6 @@ void CRalvikView::DrawButton(CDC& dc, const BitmapButton& button) const {
 
 void CRalvikView::DrawNextButton(CDC& dc) { DrawButton(dc, m_nextButton); }
 void CRalvikView::DrawBackButton(CDC& dc) { DrawButton(dc, m_backButton); }
-void CRalvikView::DrawStartCheckButton(CDC& dc) { DrawButton(dc, m_startCheckButton); }
 void CRalvikView::DrawListUpButton(CDC& dc) { DrawButton(dc, m_upArrow); }
 void CRalvikView::DrawListDownButton(CDC& dc) { DrawButton(dc, m_downArrow); }
 

@@ -18,6 +18,7 @@
 #include "view/handbook_print.h"
 #include "view/handbook_tables.h"
 #include "view/characteristics.h"
+#include "view/startpage.h"
 
 namespace ralvik {
 
@@ -35,7 +36,8 @@ CRalvikView::CRalvikView()
       m_handbookPictures(std::make_unique<CHandbookPicturePages>(*this)),
       m_handbookMs(std::make_unique<CHandbookMsPages>(*this)),
       m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)),
-      m_characteristics(std::make_unique<CCharacteristicsPages>(*this)) {
+      m_characteristics(std::make_unique<CCharacteristicsPages>(*this)),
+      m_startPage(std::make_unique<CStartPage>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

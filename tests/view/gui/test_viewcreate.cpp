@@ -8,6 +8,7 @@
 #include "platform/notifier.h"
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
+#include "view/startpage.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
 #include "platform/settings.h"
@@ -205,9 +206,9 @@ TEST(Pictures, DataPathsAndTheMarkingPictureRules) {
     EXPECT_EQ(v.GrafPicture("scroll.bmp")->height, 363);
     EXPECT_EQ(v.m_nextButton.width, 24);
     EXPECT_EQ(v.m_upArrow.height, 17);
-    EXPECT_EQ(v.m_logo.width, 262);
-    EXPECT_EQ(v.m_logo.height, 282);
-    EXPECT_EQ(v.m_separator.height, 400);
+    EXPECT_EQ(v.StartPage().m_logo.width, 262);
+    EXPECT_EQ(v.StartPage().m_logo.height, 282);
+    EXPECT_EQ(v.StartPage().m_separator.height, 400);
 }
 
 // The fixed pictures of screens not on view are read at creation and decoded when first drawn;
