@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -30,8 +31,8 @@ void CCharacteristicsPages::DrawPage(CDC& dc, int lineHeight, int category) {
 
 void CCharacteristicsPages::DrawButtons(CDC& dc) {
     if (m_view.m_markPos != kMarkComplete) return;
-    m_view.DrawNextButton(dc);
-    m_view.DrawBackButton(dc);
+    m_view.Painter().DrawNextButton(dc);
+    m_view.Painter().DrawBackButton(dc);
 }
 
 void CCharacteristicsPages::DrawTranz(CDC& dc, int lineHeight, int, int) {

@@ -9,6 +9,7 @@
 #include "view/handbook_tables.h"
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -178,7 +179,7 @@ void CRalvikView::SyncHandbookFromFrame() {
 void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
     const std::unique_ptr<CDC> memory = MemoryContext(dc);
     m_captionText = m_texts.HandbookCaption(m_handbookCategory);
-    DrawCaptionBar(dc, lineHeight, offset, flag, m_captionText, 250, "GREEN");
+    m_painter->DrawCaptionBar(dc, lineHeight, offset, flag, m_captionText, 250, "GREEN");
 
     const int framePage = m_frame ? m_frame->GetHandbookPage() : m_handbookPage;
     if (framePage == kPageTable || framePage == kPagePackage) m_handbookPage = framePage;

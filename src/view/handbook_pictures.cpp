@@ -8,6 +8,7 @@
 #include "view/viewframe.h"
 #include "platform/files.h"
 #include "view/handbook_pictures.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -46,7 +47,7 @@ void CHandbookPicturePages::DrawRecordPicture(CDC& dc, int index, const std::str
         return;
     }
     if (slot.empty()) return;
-    if (m_view.LoadHandbookPicture(folder, slot)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
+    if (m_view.LoadHandbookPicture(folder, slot)) m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
 }
 
 namespace {
@@ -127,7 +128,7 @@ void CHandbookPicturePages::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
     // directory between commands), still as a plain file name only.
     const std::string& folder = r->Slot(PinoutRecord::kFolder);
     const char* dir = folder == "P" ? "Pin" : (folder == "K" ? "Korpus" : "");
-    if (m_view.LoadHandbookPicture(dir, picture)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
+    if (m_view.LoadHandbookPicture(dir, picture)) m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
 }
 
 }  // namespace ralvik

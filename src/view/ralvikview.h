@@ -41,6 +41,7 @@ class CHandbookMsPages;
 class CHandbookPrintPage;
 class CCharacteristicsPages;
 class CStartPage;
+class CViewPainter;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -321,6 +322,8 @@ public:
     CCharacteristicsPages& Characteristics() { return *m_characteristics; }
     // The start page, with its bitmaps.
     CStartPage& StartPage() { return *m_startPage; }
+    // The drawing helpers that the screens and pages share (buttons, pictures, caption bar).
+    CViewPainter& Painter() const { return *m_painter; }
 
     // ============================================================================================
     // Entry reset and life
@@ -464,6 +467,7 @@ private:
     std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
     std::unique_ptr<CCharacteristicsPages> m_characteristics;
     std::unique_ptr<CStartPage> m_startPage;
+    std::unique_ptr<CViewPainter> m_painter;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -510,22 +514,9 @@ public:
     // Painting. OnDraw fills the canvas and dispatches; dc is the canvas.
     void OnDraw(platform::CDC& dc);
     void DrawAll(platform::CDC& dc, int lineHeight, int flag);
-    // The client size (the part of the canvas the window shows); DrawImageClipped uses it.
+    // The client size (the part of the canvas the window shows); the painter's DrawImageClipped
+    // uses it.
     platform::CSize m_clientSize{kCanvasWidth, kCanvasHeight};
-    void DrawButton(platform::CDC& dc, const BitmapButton& button) const;
-    void DrawNextButton(platform::CDC& dc);
-    void DrawBackButton(platform::CDC& dc);
-    void DrawListUpButton(platform::CDC& dc);
-    void DrawListDownButton(platform::CDC& dc);
-    void DrawPageUpButton(platform::CDC& dc);
-    void DrawPageDownButton(platform::CDC& dc);
-    void DrawScrolledPicture(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawImageAt(const platform::PicturePtr& image, platform::CDC& dc, int x, int y, std::uint32_t rop) const;
-    void DrawImageClipped(const platform::PicturePtr& image, platform::CDC& dc, int x, int y, std::uint32_t rop) const;
-    platform::CSize DrawBitmapAt(const platform::PicturePtr& bitmap, platform::CDC& dc, int x, int y) const;
-    void DrawCaptionBar(platform::CDC& dc, int lineHeight, int offset, int flag, const std::string& title, int x,
-                        const std::string& colourName);
-    void DrawLabelBox(platform::CDC& dc, int lineHeight, int offset, int flag);
     void SetBrushRez(int index);
     void SetBrushDsv(int index);
     void SetBrushTranz4(int index);

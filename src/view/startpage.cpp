@@ -4,6 +4,7 @@
 
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -48,7 +49,7 @@ void CStartPage::Draw(CDC& dc, int, int) {
     CopyBitmap(dc, m_headerIcon.picture, CRalvikView::kCanvasWidth - headerWidth - 20 - 24, 10);
 
     dc.FillRect(platform::CRect(0, 610, CRalvikView::kCanvasWidth, 710), platform::Brush::SolidBrush(band));
-    v.DrawNextButton(dc);
+    v.Painter().DrawNextButton(dc);
     CopyBitmap(dc, m_separator.picture, 280, 120);
 
     // Left column: the version, then the six lines laid out for the three known files.
@@ -100,7 +101,7 @@ void CStartPage::Draw(CDC& dc, int, int) {
     dc.SetTextColor(RGB(0, 0, 0));
 }
 
-void CStartPage::DrawCheckButton(CDC& dc) { m_view.DrawButton(dc, m_view.m_startCheckButton); }
+void CStartPage::DrawCheckButton(CDC& dc) { m_view.Painter().DrawButton(dc, m_view.m_startCheckButton); }
 
 void CStartPage::Leave() {
     CRalvikView& v = m_view;

@@ -1,5 +1,4 @@
-// Painting: the canvas fill and the paint dispatch, the bitmap buttons, the variant grid, the
-// picture primitives, the caption bar, the label box and the palette brushes.
+// Painting: the canvas fill and the paint dispatch, and the palette brushes.
 #include <algorithm>
 #include <array>
 
@@ -51,26 +50,6 @@ platform::Brush PaletteBrush(const std::array<COLORREF, N>& palette, int index) 
     // Callers test for -1 first; anything else outside the palette gives no brush at all.
     if (index < 0 || index >= static_cast<int>(N)) return platform::Brush::NullBrush();
     return platform::Brush::SolidBrush(palette[static_cast<std::size_t>(index)]);
-}
-
-// Index into BitmapButton::bitmaps for a state (see PreCreateWindow); -1 for a state without one.
-int BitmapIndex(const BitmapButton& b, bool checkBox) {
-    if (checkBox) {
-        switch (b.state) {
-        case kCheckOff: return 0;
-        case kCheckOn: return 1;
-        case kCheckOnHover: return 2;
-        case kCheckOffHover: return 3;
-        default: return -1;
-        }
-    }
-    switch (b.state) {
-    case kButtonNormal: return 0;
-    case kButtonPressed: return 1;
-    case kButtonHover: return 2;
-    case kButtonDisabled: return 3;
-    default: return -1;
-    }
 }
 
 }  // namespace
@@ -132,97 +111,6 @@ void CRalvikView::DrawAll(CDC& dc, int lineHeight, int flag) {
         break;
     default: break;
     }
-}
-
-void CRalvikView::DrawButton(CDC& dc, const BitmapButton& button) const {
-    const int i = BitmapIndex(button, &button == &m_startCheckButton);
-    if (i < 0) return;
-    const auto& bitmap = button.bitmaps[static_cast<std::size_t>(i)];
-    if (bitmap) dc.DrawPicture(*bitmap, button.left, button.top, platform::SRCCOPY);
-}
-
-void CRalvikView::DrawNextButton(CDC& dc) { DrawButton(dc, m_nextButton); }
-void CRalvikView::DrawBackButton(CDC& dc) { DrawButton(dc, m_backButton); }
-void CRalvikView::DrawListUpButton(CDC& dc) { DrawButton(dc, m_upArrow); }
-void CRalvikView::DrawListDownButton(CDC& dc) { DrawButton(dc, m_downArrow); }
-
-void CRalvikView::DrawPageUpButton(CDC& dc) {
-    BitmapButton arrow = m_upArrow;
-    arrow.left = kHandbookUpArrow.x;
-    arrow.top = kHandbookUpArrow.y;
-    arrow.state = m_frame ? m_frame->functionList().upState : kButtonDisabled;
-    DrawButton(dc, arrow);
-}
-
-void CRalvikView::DrawPageDownButton(CDC& dc) {
-    BitmapButton arrow = m_downArrow;
-    arrow.left = kHandbookDownArrow.x;
-    arrow.top = kHandbookDownArrow.y;
-    arrow.state = m_frame ? m_frame->functionList().downState : kButtonDisabled;
-    DrawButton(dc, arrow);
-}
-
-void CRalvikView::DrawScrolledPicture(CDC& dc, int lineHeight, int offset, int flag) {
-    DrawLabelBox(dc, lineHeight, offset, flag);
-    if (!m_appearancePicture || m_appearancePicture->IsNull()) return;
-    const int width = m_appearancePicture->width;
-    int height = m_appearancePicture->height;
-    if (m_grid.rowCount > m_grid.visibleRows) {
-        height -= m_grid.lastTopRow * m_grid.cellHeight;
-        if (m_markPos != kMarkComplete) {
-            DrawImageAt(GrafPicture("scroll.bmp"), dc, 772, 64, platform::SRCAND);
-            DrawListUpButton(dc);
-            DrawListDownButton(dc);
-        }
-    }
-    const int srcTop = m_grid.topRow * m_grid.cellHeight;
-    dc.StretchPicture(*m_appearancePicture, platform::CRect(m_grid.x, m_grid.y, m_grid.x + width, m_grid.y + height),
-                      platform::CRect(0, srcTop, width, srcTop + height), platform::SRCAND);
-    if (m_bodyVariant >= 0 && m_markPos < kMarkComplete) DrawVariantFrame(dc);
-}
-
-void CRalvikView::DrawImageAt(const platform::PicturePtr& image, CDC& dc, int x, int y, std::uint32_t rop) const {
-    dc.DrawPicture(image, x, y, rop);
-}
-
-void CRalvikView::DrawImageClipped(const platform::PicturePtr& image, CDC& dc, int x, int y, std::uint32_t rop) const {
-    if (!image || image->IsNull()) return;
-    const int right = m_clientSize.cx;
-    const int bottom = m_clientSize.cy;
-    if (image->width <= right && image->height <= bottom) {
-        dc.DrawPicture(*image, x, y, rop);
-        return;
-    }
-    const int w = image->width > right ? right - x : image->width - x;
-    const int h = image->height > bottom ? bottom - y : image->height - y;
-    if (w <= 0 || h <= 0) return;
-    dc.StretchPicture(*image, platform::CRect(x, y, x + w, y + h), platform::CRect(0, 0, image->width, image->height),
-                      rop);
-}
-
-platform::CSize CRalvikView::DrawBitmapAt(const platform::PicturePtr& bitmap, CDC& dc, int x, int y) const {
-    if (!bitmap || bitmap->IsNull()) return {0, 0};
-    dc.DrawPicture(*bitmap, x, y, platform::SRCCOPY);
-    return {bitmap->width, bitmap->height};
-}
-
-void CRalvikView::DrawCaptionBar(CDC& dc, int, int, int, const std::string& title, int x,
-                                 const std::string& colourName) {
-    // Only "BLUE" and "GREEN" are ever passed; anything else takes the identification blue.
-    const COLORREF fill = colourName == "GREEN" ? RGB(0, 170, 0) : RGB(0, 0, 190);
-    dc.FillRect(platform::CRect(0, 0, kCanvasWidth, 20), platform::Brush::SolidBrush(fill));
-    dc.SetTextColor(RGB(255, 255, 255));
-    dc.SetBkMode(platform::TRANSPARENT);
-    dc.TextOut(x, 1, title);
-    dc.SetTextColor(RGB(0, 0, 0));
-}
-
-void CRalvikView::DrawLabelBox(CDC& dc, int, int, int) {
-    dc.FillRect(platform::CRect(640, 50, 771, 65), platform::Brush::SolidBrush(RGB(192, 192, 192)));
-    dc.SetTextColor(RGB(255, 255, 255));
-    dc.SetBkMode(platform::TRANSPARENT);
-    dc.TextOut(659, 48, m_texts["typebody"]);
-    dc.SetTextColor(RGB(0, 0, 0));
 }
 
 }  // namespace ralvik

@@ -19,6 +19,7 @@
 #include "view/handbook_tables.h"
 #include "view/characteristics.h"
 #include "view/startpage.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -37,7 +38,8 @@ CRalvikView::CRalvikView()
       m_handbookMs(std::make_unique<CHandbookMsPages>(*this)),
       m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)),
       m_characteristics(std::make_unique<CCharacteristicsPages>(*this)),
-      m_startPage(std::make_unique<CStartPage>(*this)) {
+      m_startPage(std::make_unique<CStartPage>(*this)),
+      m_painter(std::make_unique<CViewPainter>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

@@ -9,6 +9,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -160,7 +161,7 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
     CRalvikView& v = m_view;
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_NOMINAL_CAPACITOR"], v.m_texts[CapVariantTitleKey(v.m_variant)], v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     if (v.m_markPos == kMarkComplete) dc.TextOut(250, 480, v.m_texts["MP_RESULT"] + " " + v.m_result);
@@ -176,11 +177,11 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
             const CRect column = CapActiveColumn(tableScheme, v.m_markPos);
             if (!column.IsRectEmpty()) dc.FillRect(column, grey);
         }
-        v.DrawImageAt(v.GrafPicture(CapTableName(tableScheme)), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture(CapTableName(tableScheme)), dc, 10, 50, platform::SRCAND);
     }
     const CapBodyLayout layout = CapLayoutFor(v.m_variant, v.m_bodyVariant);
     if (!layout.marks.empty()) {
-        v.DrawImageAt(v.m_markingPicture, dc, layout.picture.x, layout.picture.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, layout.picture.x, layout.picture.y, platform::SRCAND);
         for (std::size_t i = 0; i < layout.marks.size() && i < v.m_colour.size(); ++i) {
             const CapMark& mark = layout.marks[i];
             const int colour = v.m_colour[i];
@@ -204,7 +205,7 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
     if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SelectPen(oldPen);
     dc.SetROP2(platform::R2_COPYPEN);
-    v.DrawScrolledPicture(dc, h, offset, flag);
+    v.Painter().DrawScrolledPicture(dc, h, offset, flag);
     dc.SetROP2(platform::R2_COPYPEN);
 }
 

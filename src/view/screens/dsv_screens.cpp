@@ -11,6 +11,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -241,20 +242,20 @@ void CDsvScreens::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
     const std::string title =
         JoinTitlePositions({v.m_texts["DETERMINATION_TYPE_DIODE"], v.m_texts[MarksTitleKey(v.m_variant)],
                             v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 150, "BLUE");
     if (v.m_markPos >= 0 && v.m_markPos <= 2) ShadeColumn(dc, v.m_markPos, 84);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     const std::vector<DsvMark> marks = DiodeMarkLayout(v.m_variant, v.m_bodyVariant);
     if (!marks.empty()) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
         DrawDsvMarks(dc, marks, false);
     }
-    v.DrawLabelBox(dc, h, o, f);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, o, f);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     DrawDsvHatchAndFrame(dc, true);
 
@@ -269,12 +270,12 @@ void CDsvScreens::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
 
 void CDsvScreens::DrawDiodeCodeScreen(CDC& dc, int h, int o, int f) {
     CRalvikView& v = m_view;
-    v.DrawCaptionBar(dc, h, o, f, v.m_texts["DETERMINATION_TYPE_DIODE"] + "  " + v.m_texts["STANDART_PROEL"], 150,
+    v.Painter().DrawCaptionBar(dc, h, o, f, v.m_texts["DETERMINATION_TYPE_DIODE"] + "  " + v.m_texts["STANDART_PROEL"], 150,
                      "BLUE");
     if (v.m_markPos >= 0 && v.m_markPos <= 3) ShadeColumn(dc, v.m_markPos, 337);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     if (v.m_variant == kVarMarks4) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
         using S = DsvMark::Shape;
         DrawDsvMarks(dc,
                      {{0, S::Rectangle, {63, 402, 76, 435}}, {1, S::Rectangle, {78, 402, 92, 435}},
@@ -282,8 +283,8 @@ void CDsvScreens::DrawDiodeCodeScreen(CDC& dc, int h, int o, int f) {
                      true);
     }
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     DrawDsvHatchAndFrame(dc, false);
     DrawDsvResultLine(dc, 480, v.m_markPos == kMarkComplete ? v.m_texts["MP_RESULT"] : std::string(), true);
@@ -346,20 +347,20 @@ void CDsvScreens::DrawZenerColourScreen(CDC& dc, int h, int o, int f) {
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_TYPE_STABILITRON"], v.m_texts[MarksTitleKey(v.m_variant)],
          v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
     const std::vector<DsvMark> marks = ZenerMarkLayout(v.m_variant, v.m_bodyVariant);
     if (!marks.empty()) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
         DrawDsvMarks(dc, marks, false);
     }
     if (v.m_markPos == 0 || v.m_markPos == 1) ShadeColumn(dc, v.m_markPos, 84);
-    v.DrawLabelBox(dc, h, o, f);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, o, f);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     DrawDsvHatchAndFrame(dc, true);
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     std::string prefix;
     if (v.m_markPos == kMarkComplete)
@@ -377,14 +378,14 @@ void CDsvScreens::DrawZenerBandScreen(CDC& dc, int h, int o, int f) {
     const std::string title = JoinTitlePositions({v.m_texts["DETERMINATION_TYPE_STABILITRON_JIS_C_7012"],
                                                   v.m_texts[v.m_variant == kVarMarks3 ? "MARKING_3_X" : "MARKING_2_X"],
                                                   v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
-    v.DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
     using S = DsvMark::Shape;
     std::vector<DsvMark> bands{{0, S::Rectangle, {99, 401, 116, 448}}, {1, S::Rectangle, {127, 401, 135, 448}}};
     if (v.m_variant == kVarMarks3) bands.push_back({1, S::Rectangle, {146, 401, 154, 448}});
     DrawDsvMarks(dc, bands, true);
     if (v.m_markPos == 0 || v.m_markPos == 1) ShadeColumn(dc, v.m_markPos, 109);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     DrawDsvHatchAndFrame(dc, false);
     // Nothing stands before the blank until the voltage is complete.
     dc.SetBkMode(platform::TRANSPARENT);
@@ -417,16 +418,16 @@ void CDsvScreens::DrawVaricapScreen(CDC& dc, int h, int o, int f) {
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_TYPE_VARIKAPA"], v.m_texts[v.m_variant == kVarMarks2 ? "MARKING_2_X" : "MARKING_1_O"],
          v.m_texts["POINT_COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 100, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 100, "BLUE");
     using S = DsvMark::Shape;
     if (v.m_variant == kVarMarks1 && (v.m_bodyVariant == 0 || v.m_bodyVariant == 1)) {
         const bool first = v.m_bodyVariant == 0;
-        v.DrawImageAt(v.m_markingPicture, dc, 10, first ? 350 : 300, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, first ? 350 : 300, platform::SRCAND);
         DrawDsvMarks(dc, {{0, S::Ellipse, first ? CRect{65, 365, 77, 377} : CRect{47, 338, 59, 350}}}, false);
         if (v.m_markPos == 0) ShadeHead(dc, CRect(190, 50, 262, 84));
     }
     if (v.m_variant == kVarMarks2 && v.m_bodyVariant == 0) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 270, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 270, platform::SRCAND);
         // The fixed first mark, with the black outline of the pen in force.
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_SOLID, 1, RGB(0, 0, 0)});
         const platform::Brush oldBrush = dc.SelectBrush(platform::Brush::SolidBrush(RGB(255, 0, 0)));
@@ -436,12 +437,12 @@ void CDsvScreens::DrawVaricapScreen(CDC& dc, int h, int o, int f) {
         DrawDsvMarks(dc, {{1, S::Ellipse, {39, 279, 75, 291}}}, false);
         if (v.m_markPos == 1) ShadeHead(dc, CRect(262, 50, 334, 84));
     }
-    v.DrawLabelBox(dc, h, o, f);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, o, f);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     DrawDsvResultLine(dc, v.m_variant == kVarMarks2 ? 585 : 480,
                       v.m_texts[v.m_markPos == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"], true);

@@ -8,6 +8,7 @@
 #include "platform/notifier.h"
 #include "platform/numfmt.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -112,7 +113,7 @@ void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
     const std::string title =
         JoinTitlePositions({v.m_texts["DETERMINATION_NOMINAL_INDUCTANCES"], v.m_texts[count],
                             v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
@@ -122,16 +123,16 @@ void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
         dc.FillRect(CRect(left, v.m_markPos == 3 ? 50 : 75, left + 72, 337),
                     platform::Brush::SolidBrush(RGB(200, 200, 200)));
     }
-    v.DrawLabelBox(dc, h, offset, flag);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, offset, flag);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, RGB(0, 0, 0)});
     const platform::CPoint origin = InductorPictureOrigin(v.m_variant, v.m_bodyVariant);
-    v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
     const int bands = v.m_variant == kVarMarks4 ? 4 : 3;
     for (int i = 0; i < bands; ++i)
         if (v.m_colour[i] != -1) PaintBand(v, dc, i, v.m_colour[i]);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
 
     if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);

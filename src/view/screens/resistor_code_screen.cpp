@@ -10,6 +10,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -165,7 +166,7 @@ void CResistorCodeScreens::DrawResistorCodeScreen(platform::CDC& dc, int lineHei
     const int h = lineHeight;
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts["MARKING_4_X"], v.m_texts["CODE_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     if (v.m_markPos == kMarkComplete) DrawResultLine(v, dc, v.m_result);
@@ -173,9 +174,9 @@ void CResistorCodeScreens::DrawResistorCodeScreen(platform::CDC& dc, int lineHei
     const int p = v.m_markPos;
     if (p >= 0 && p <= 4)
         dc.FillRect(CRect{10 + 72 * p, 50, 82 + 72 * p, 84}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     DrawKeypadColumn(dc, 226, 84, 17);
-    v.DrawImageAt(v.m_markingPicture, dc, 10, 420, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 420, platform::SRCAND);
 
     // The keypad hides what a click would refuse: the letters after a letter, and the digits of
     // the third character when the first two are digits.

@@ -11,6 +11,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -77,8 +78,8 @@ void DrawBandComposition(CRalvikView& v, platform::CDC& dc, int h, int offset, i
     const platform::CPoint origin = BandMarkingPictureOrigin(v.m_standard);
     const bool grid = v.ShowsAppearanceStrip();
     auto labelAndGrid = [&] {
-        v.DrawLabelBox(dc, h, offset, flag);
-        v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+        v.Painter().DrawLabelBox(dc, h, offset, flag);
+        v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     };
     if (v.m_standard == kStdPhilips) {
         // The strip goes over the grid's label; the picture comes last.
@@ -87,10 +88,10 @@ void DrawBandComposition(CRalvikView& v, platform::CDC& dc, int h, int offset, i
         dc.FillRect(CRect{0, 20, 910, 40}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
         dc.SetBkMode(platform::TRANSPARENT);
         if (!line.empty()) dc.TextOut(10, 20, line);
-        v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
         return;
     }
-    v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
     const Legend legend = BandLegend(v.m_standard, v.m_variant, v.m_bodyVariant);
     for (const LegendRing& ring : legend.rings) FillRing(v, dc, ring.rect, ring.colour);
     for (const auto& leader : legend.leaders) {
@@ -114,7 +115,7 @@ void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, in
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts[BandVariantTitleKey(v.m_variant)],
          v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
@@ -144,7 +145,7 @@ void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, in
         const CRect column = ActiveBandShading(BandRoleAt(v.m_variant, v.m_markPos));
         if (!column.IsRectEmpty()) dc.FillRect(column, platform::Brush::SolidBrush(RGB(200, 200, 200)));
     }
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     if (v.m_markPos < kMarkComplete && v.m_palette.hovered >= 0 && v.m_palette.hovered < 12)
         HatchHoveredCell(v, dc);

@@ -10,6 +10,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -171,7 +172,7 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     std::vector<std::string> title = {v.m_texts["DETERMINATION_CHIP"], v.m_texts["CAPACITOR"], v.m_texts["SMD"]};
     if (const char* key = VariantTitleKey(v.m_variant)) title.push_back(v.m_texts[key]);
     title.push_back(v.m_texts["CODE_MARKING"]);
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
 
     const int p = v.m_markPos;
     const bool four = FourCharacters(v);
@@ -187,8 +188,8 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     }
     if (!header.IsRectEmpty()) dc.FillRect(header, platform::Brush::SolidBrush(RGB(200, 200, 200)));
 
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
-    v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
 
     // The code on the body, white in the large font; "-" for a character not yet entered.
     const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
@@ -204,8 +205,8 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     if (v.m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
 
-    v.DrawLabelBox(dc, lineHeight, offset, flag);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, lineHeight, offset, flag);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     if (v.m_bodyVariant != -1 && p < kMarkComplete) v.DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
     if (p == kMarkComplete) DrawResultLine(v, dc, v.m_result);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "view/screens/resistor_screen_common.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -35,13 +36,13 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     const std::string title = sod80 ? v.m_texts["DETERMINATION_TYPE_DIODE_SOD_80"] + " " + v.m_texts["MARKING_1_O"] +
                                           " " + v.m_texts["COLOUR_MARKING"]
                                     : v.m_texts["DETERMINATION_TYPE_DIODE_SOD_123"];
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
     const int p = v.m_markPos;
 
     if (sod80) {
         if (p == 0) dc.FillRect(CRect{118, 50, 190, 109}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
-        v.DrawImageAt(v.GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
         if (v.m_colour[0] != -1) {
             v.SetBrushSod(v.m_colour[0]);
             const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
@@ -54,7 +55,7 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
             dc.SetROP2(platform::R2_COPYPEN);
         }
     } else {
-        v.DrawImageAt(v.GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
         if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
     }
 

@@ -8,6 +8,7 @@
 
 #include "view/viewframe.h"
 #include "view/screens/resistor_screen_common.h"
+#include "view/viewpainter.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -85,7 +86,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     CRalvikView& v = m_view;
     const std::string title =
         v.m_texts["DETERMINATION_TYPE_TRANSISTOR"] + " " + v.m_texts[VariantTitleKey(v.m_variant)];
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
 
     const int p = v.m_markPos;
     const CCodeTables& codes = v.Codes();
@@ -107,13 +108,13 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
 
     switch (v.m_variant) {
     case kVarSeries3x: {
-        v.DrawImageAt(v.m_markingPicture, dc, 300, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 300, 50, platform::SRCAND);
         shade(10, 49, 368, 1);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
         // The variant grid's label box is written in the canvas's own font and colours.
         dc.SelectFont(oldFont);
         dc.SetTextColor(RGB(0, 0, 0));
-        v.DrawScrolledPicture(dc, lineHeight, offset, flag);
+        v.Painter().DrawScrolledPicture(dc, lineHeight, offset, flag);
         dc.SelectFont(v.m_labelFont);
         dc.SetTextColor(ink);
         dc.SetBkMode(platform::TRANSPARENT);
@@ -123,9 +124,9 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         break;
     }
     case kVarSeries81x:
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 368, 4);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.Series81xTypeNumber(v.m_colour[0]);
         m_labels.yearCode = codes.YearLetter(v.m_colour[3]);
         m_labels.monthCode = codes.MonthCode(v.m_colour[2]);
@@ -135,17 +136,17 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         label(2, 665, 147, m_labels.monthCode);
         break;
     case kVarHorizontal:
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.HorizontalTypeNumber(v.m_colour[0]);
         label(0, 620, 105, m_labels.typeNumber);
         label(1, 630, 125, codes.GroupLetter11(v.m_colour[1]));
         break;
     case kVarVertical: {
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.VerticalTypeNumber(v.m_colour[0]);
         const std::string letter = codes.GroupLetter11(v.m_colour[1]);
         if (shown(0, m_labels.typeNumber)) TurnedText(dc, 660, 105, m_labels.typeNumber, m_verticalLabelFont, ink);
@@ -153,9 +154,9 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         break;
     }
     case kVarCode: {
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 425, 4);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
         // The code symbol: piece colour 0 of the strip of eighteen 31-pixel symbols, inverted.
         const int symbol = v.m_colour[0];
         const platform::PicturePtr strip = v.Bitmap(221);
@@ -172,9 +173,9 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarMarks2:
     case kVarMarks4: {
         const bool two = v.m_variant == kVarMarks2;
-        v.DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
         shade(190, 50, two ? 331 : 350, two ? 2 : 4);
-        v.DrawImageAt(v.GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, 0});
         auto dot = [&](int position, const CRect& r) {
             const int c = v.m_colour[position];
@@ -205,7 +206,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarNonStdColour: {
         const char* name = v.m_variant == kVarMixed ? "Smeshan_T.gif" : v.m_variant == kVarNonStdCode ? "NS_Code_T.gif"
                                                                                                 : "NS_Color_T.gif";
-        v.DrawImageAt(v.GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
         if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
         break;
     }
@@ -215,8 +216,8 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     dc.SetTextColor(RGB(0, 0, 0));
 
     if (p == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
 
     std::string line = v.m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";

@@ -11,6 +11,7 @@
 #include "view/startpage.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
+#include "view/viewpainter.h"
 #include "platform/settings.h"
 
 using namespace ralvik;
@@ -166,13 +167,13 @@ TEST(Paint, CaptionBarAndLabelBox) {
     CRalvikView v;
     Create(v);
     RecordingDC dc;
-    v.DrawCaptionBar(dc, 16, 0, 0, "Заголовок", 12, "GREEN");
+    v.Painter().DrawCaptionBar(dc, 16, 0, 0, "Заголовок", 12, "GREEN");
     EXPECT_EQ(dc.FillColourAt(909, 19), RGB(0, 170, 0));
     EXPECT_FALSE(dc.FillColourAt(5, 20).has_value());
     ASSERT_EQ(dc.TextAt(12, 1), "Заголовок");
     EXPECT_EQ(dc.FindText("Заголовок")->colour, RGB(255, 255, 255));
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
-    v.DrawLabelBox(dc, 16, 0, 0);
+    v.Painter().DrawLabelBox(dc, 16, 0, 0);
     EXPECT_EQ(dc.FillColourAt(700, 55), RGB(192, 192, 192));
     EXPECT_EQ(dc.TextAt(659, 48), v.m_texts["typebody"]);
 }

@@ -15,6 +15,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/handbook_tables.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 namespace {
@@ -85,7 +86,7 @@ protected:
         canvas.fill(Qt::white);
         {
             platform::QtCanvasDC dc(canvas);
-            view.DrawCaptionBar(dc, 16, 0, 0, "Справочник", 250, "GREEN");
+            view.Painter().DrawCaptionBar(dc, 16, 0, 0, "Справочник", 250, "GREEN");
             (view.HandbookTables().*painter)(dc, nullptr, dc.GetTextHeight(), 0, 0);
         }
         canvas.save(ShotDir() + "/hbtab_" + name + ".png");
