@@ -42,6 +42,7 @@ class CHandbookPrintPage;
 class CCharacteristicsPages;
 class CStartPage;
 class CViewPainter;
+class CEntryPalette;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -243,7 +244,6 @@ public:
     static constexpr int kCanvasHeight = 710;
     int m_lineHeight = 16;           // character height of the window's font; set at creation
     platform::CPoint m_cellPoint{};  // scratch of the painters
-    platform::Brush m_paletteBrush = platform::Brush::NullBrush();
     platform::Font m_labelFont{"Arial", 24, 700};
     std::string m_versionText;       // "9.6"
     std::string m_printFooter;       // "Ralvik 9.6" and the maker's contact line
@@ -324,6 +324,8 @@ public:
     CStartPage& StartPage() { return *m_startPage; }
     // The drawing helpers that the screens and pages share (buttons, pictures, caption bar).
     CViewPainter& Painter() const { return *m_painter; }
+    // Palette, keypad, sample and variant-grid hit-tests and frames, and the palettes' brush.
+    CEntryPalette& EntryPalette() const { return *m_entryPalette; }
 
     // ============================================================================================
     // Entry reset and life
@@ -426,15 +428,7 @@ public:
     void RegisterCommands(platform::CommandTarget& target);
 
     // ============================================================================================
-    // Palettes, hit-testing and entry undo
-    void PaletteHit(int x, int y);
-    platform::CPoint PaletteCellPoint() const;
-    void GridCellAt(int x, int y);
-    platform::CPoint GridCellPoint() const;
-    int VariantAt(int x, int y) const;  // cell counted from the top visible row
-    void HoverResistorPalette(unsigned flags, int x, int y);
-    void DrawSampleFrame(platform::CDC& dc) const;
-    void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
+    // Entry undo
     void OnCancelColour();
     void OnUpdateCancelColour(platform::CmdUI& ui);
     void OnRButtonDown(unsigned flags, platform::CPoint point);
@@ -468,6 +462,7 @@ private:
     std::unique_ptr<CCharacteristicsPages> m_characteristics;
     std::unique_ptr<CStartPage> m_startPage;
     std::unique_ptr<CViewPainter> m_painter;
+    std::unique_ptr<CEntryPalette> m_entryPalette;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -517,11 +512,6 @@ public:
     // The client size (the part of the canvas the window shows); the painter's DrawImageClipped
     // uses it.
     platform::CSize m_clientSize{kCanvasWidth, kCanvasHeight};
-    void SetBrushRez(int index);
-    void SetBrushDsv(int index);
-    void SetBrushTranz4(int index);
-    void SetBrushTranz2(int index);
-    void SetBrushSod(int index);
 
     // Mouse input (client coordinates = canvas coordinates).
     void OnLButtonDown(unsigned flags, platform::CPoint point);

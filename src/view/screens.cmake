@@ -4,7 +4,7 @@
 # (palettes, keypads, sample and variant grids, undo).
 target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/identscreen.h
-  ${CMAKE_CURRENT_LIST_DIR}/screens/palettes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/entry_palette.h ${CMAKE_CURRENT_LIST_DIR}/screens/palettes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/keypadchars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/dsv_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.cpp

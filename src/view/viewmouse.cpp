@@ -5,6 +5,8 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/startpage.h"
+#include "view/screens/entry_palette.h"
+#include "view/screens/resistor_screen.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
@@ -85,7 +87,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
                                             : m_grid.pictureHeight;
         if (VariantGridBox().ContainsOpen(point) && HasVariantGrid()) {
             if (m_kind == kKindZener) m_markPos = 0;
-            m_bodyVariant = VariantAt(x, y) + m_grid.topRow;
+            m_bodyVariant = m_entryPalette->VariantAt(x, y) + m_grid.topRow;
             Invalidate();
         }
     }
@@ -314,7 +316,13 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     case kKindVaricap:
     case kKindZener:
     case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;
-    case kKindResistor: HoverResistorPalette(flags, x, y); break;
+    case kKindResistor:
+        m_palette.hovered = -1;
+        if (m_standard == kStdGostCode)
+            m_resistorCodeScreens->Hover(flags, x, y);
+        else
+            m_resistorBandScreen->Hover(flags, x, y);
+        break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Hover(flags, x, y);
         if (m_capMode == kCapCode) m_capCodeScreen->Hover(flags, x, y);

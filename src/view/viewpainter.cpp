@@ -3,6 +3,7 @@
 
 #include "view/ralvikview.h"
 #include "view/viewframe.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -80,7 +81,7 @@ void CViewPainter::DrawScrolledPicture(CDC& dc, int lineHeight, int offset, int 
     const int srcTop = grid.topRow * grid.cellHeight;
     dc.StretchPicture(*strip, platform::CRect(grid.x, grid.y, grid.x + width, grid.y + height),
                       platform::CRect(0, srcTop, width, srcTop + height), platform::SRCAND);
-    if (m_view.m_bodyVariant >= 0 && m_view.m_markPos < kMarkComplete) m_view.DrawVariantFrame(dc);
+    if (m_view.m_bodyVariant >= 0 && m_view.m_markPos < kMarkComplete) m_view.EntryPalette().DrawVariantFrame(dc);
 }
 
 void CViewPainter::DrawImageAt(const platform::PicturePtr& image, CDC& dc, int x, int y, std::uint32_t rop) const {

@@ -20,6 +20,7 @@
 #include "view/characteristics.h"
 #include "view/startpage.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -39,7 +40,8 @@ CRalvikView::CRalvikView()
       m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)),
       m_characteristics(std::make_unique<CCharacteristicsPages>(*this)),
       m_startPage(std::make_unique<CStartPage>(*this)),
-      m_painter(std::make_unique<CViewPainter>(*this)) {
+      m_painter(std::make_unique<CViewPainter>(*this)),
+      m_entryPalette(std::make_unique<CEntryPalette>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

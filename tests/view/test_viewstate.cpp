@@ -213,7 +213,7 @@ TEST(ResetEntry, NoCellOfTheScreenBeforeStaysHovered) {
     for (int keep : {0, 1}) {
         CRalvikView v;
         v.OnResistors();
-        v.HoverResistorPalette(0, 150, 210);  // the sixth colour of the band palette
+        v.OnMouseMove(0, {150, 210});  // the sixth colour of the band palette
         ASSERT_EQ(v.m_palette.hovered, 5);
         v.m_standard = kStdGostCode;  // the code keypad, whose column 0 also has a sixth cell
         v.ResetEntry(keep);

@@ -10,6 +10,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -71,7 +72,7 @@ void CCapacitorColourScreen::Hover(unsigned, int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (x >= 119 && x <= 189 && y >= 110 && y <= 336) {
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         Invalidate();
     }
 }
@@ -186,8 +187,8 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
             const CapMark& mark = layout.marks[i];
             const int colour = v.m_colour[i];
             if (colour == -1 || mark.rect.IsRectEmpty()) continue;
-            v.SetBrushRez(colour);
-            const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
+            v.EntryPalette().SetBrushRez(colour);
+            const platform::Brush old = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
             const CRect& r = mark.rect;
             switch (mark.shape) {
             case CapMark::Rect: dc.Rectangle(r.left, r.top, r.right, r.bottom); break;
@@ -199,7 +200,7 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
                 break;
             }
             dc.SelectBrush(old);
-            v.m_paletteBrush = platform::Brush::NullBrush();
+            v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
         }
     }
     if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);

@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -36,7 +37,7 @@ void CCapCodeScreen::Hover(unsigned, int x, int y) {
     const int p = v.m_markPos;
     if (p < 0 || p > 2) return;
     if (x >= 11 + 72 * p && x <= 81 + 72 * p && y >= 85 && y <= 272) {
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         Invalidate();
     }
 }

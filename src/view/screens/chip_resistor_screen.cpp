@@ -11,6 +11,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -92,7 +93,7 @@ void CResistorCodeScreens::PickChipResistorCode(int x, int y) {
     const int p = v.m_markPos;
     if (p < 0 || p > 3 || !ChipKeypadColumnBox(p).ContainsOpen({x, y})) return;  // silently ignored
 
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const int cell = v.m_palette.hovered;
     const bool letter = IsInHouseLetterPosition(v.m_standard, v.m_variant, p);
     v.m_slot[p].text = letter ? MultiplierLetter(cell) : CodeDigitChar(cell);

@@ -12,6 +12,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -134,17 +135,17 @@ void CDsvScreens::DrawDsvMarks(CDC& dc, const std::vector<DsvMark>& marks, bool 
         const int colour = v.m_colour[static_cast<std::size_t>(m.position)];
         if (colour == -1) continue;
         if (bandPalette)
-            v.SetBrushRez(colour);
+            v.EntryPalette().SetBrushRez(colour);
         else
-            v.SetBrushDsv(colour);
-        const platform::Brush oldBrush = dc.SelectBrush(v.m_paletteBrush);
+            v.EntryPalette().SetBrushDsv(colour);
+        const platform::Brush oldBrush = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
         if (m.shape == DsvMark::Shape::Ellipse)
             dc.Ellipse(m.rect.left, m.rect.top, m.rect.right, m.rect.bottom);
         else
             dc.Rectangle(m.rect.left, m.rect.top, m.rect.right, m.rect.bottom);
         dc.SelectBrush(oldBrush);
     }
-    v.m_paletteBrush = platform::Brush::NullBrush();
+    v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
     dc.SelectPen(oldPen);
 }
 
@@ -154,7 +155,7 @@ void CDsvScreens::DrawDsvHatchAndFrame(CDC& dc, bool frame) {
         HatchHoveredCell(v, dc);
         dc.SetROP2(platform::R2_COPYPEN);
     }
-    if (frame && v.m_bodyVariant > -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
+    if (frame && v.m_bodyVariant > -1 && v.m_markPos < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
 }
 
@@ -179,7 +180,7 @@ void CDsvScreens::PickDiodeColour(int x, int y) {
     const CCodeTables& codes = v.Codes();
     if (v.m_standard == kStdProElectron) {
         if (!InBandPalette(x, y)) return;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int row = v.m_palette.hovered;
         if (v.m_variant == kVarMarks4) {
             // One position per click: the branches run from the highest position down.
@@ -207,7 +208,7 @@ void CDsvScreens::PickDiodeColour(int x, int y) {
         return;
     }
     if (v.m_standard != kStdDomestic || !InDsvPalette(x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const std::string name = codes.DsvColourName(v.m_palette.hovered);
     switch (v.m_markPos) {
     case 2:
@@ -306,7 +307,7 @@ void CDsvScreens::PickZenerColour(int x, int y) {
     const CCodeTables& codes = v.Codes();
     if (v.m_standard == kStdJis) {
         if (!InBandPalette(x, y)) return;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int row = v.m_palette.hovered;
         if (v.m_variant == kVarMarks2 || v.m_variant == kVarMarks3) {
             if (v.m_markPos == 1) {
@@ -329,7 +330,7 @@ void CDsvScreens::PickZenerColour(int x, int y) {
         return;
     }
     if (v.m_standard != kStdDomestic || !InDsvPalette(x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const std::string name = codes.DsvColourName(v.m_palette.hovered);
     if (v.m_markPos == 1 && v.m_variant == kVarMarks2) {
         m_markColourName[1] = name;
@@ -399,7 +400,7 @@ void CDsvScreens::PickVaricapColour(int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (!InDsvPalette(x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const CCodeTables& codes = v.Codes();
     const std::string name = codes.DsvColourName(v.m_palette.hovered);
     if (v.m_markPos == 1 && v.m_variant == kVarMarks2) {
@@ -456,7 +457,7 @@ void CDsvScreens::Hover(unsigned, int x, int y) {
     const CCodeTables& codes = v.Codes();
     auto palettePreview = [&](int top, int bottom) {
         if (!(x > 118 && x < 190 && y > top && y < bottom)) return false;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         return true;
     };
     switch (v.m_kind) {

@@ -9,6 +9,7 @@
 #include "platform/numfmt.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -33,8 +34,8 @@ void BentStroke(platform::CDC& dc, int x, int y) {
 }
 
 void PaintBand(CRalvikView& v, platform::CDC& dc, int band, int colour) {
-    v.SetBrushRez(colour);
-    const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
+    v.EntryPalette().SetBrushRez(colour);
+    const platform::Brush old = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
     const int variant = v.m_variant, body = v.m_bodyVariant;
     if (variant == kVarMarks3 && body == 0) {
         static constexpr int kStrokeX[3] = {27, 52, 95};
@@ -53,7 +54,7 @@ void PaintBand(CRalvikView& v, platform::CDC& dc, int band, int colour) {
         dc.Ellipse(kDots[band].left, kDots[band].top, kDots[band].right, kDots[band].bottom);
     }
     dc.SelectBrush(old);
-    v.m_paletteBrush = platform::Brush::NullBrush();
+    v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void CInductorScreen::Pick(unsigned, int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;  // off the palette: no repaint
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const int p = v.m_markPos;
     const int cell = v.m_palette.hovered;
     const bool four = v.m_variant == kVarMarks4;
@@ -137,7 +138,7 @@ void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
     if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
     if (v.m_markPos == kMarkComplete) DrawResultLine(v, dc, v.m_result);
-    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
+    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SelectPen(oldPen);
     dc.SetROP2(platform::R2_COPYPEN);
 }
@@ -146,7 +147,7 @@ void CInductorScreen::Hover(unsigned, int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     Invalidate();
 }
 

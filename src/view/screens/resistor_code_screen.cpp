@@ -11,6 +11,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -53,7 +54,7 @@ void CResistorCodeScreens::HoverResistorCodeKeypad(int x, int y) {
     v.m_palette.hovered = -1;
     const int p = v.m_markPos;
     if (!In(y, 85, 406) || !InKeypadBox(p, x)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     if (p == 0) {
         // A letter in the first position makes the next symbol a letter position too.
         m_letters.firstLetter = m_letters.letter = v.m_palette.hovered > 9 ? 1 : 0;
@@ -70,7 +71,7 @@ void CResistorCodeScreens::HoverChipResistorKeypad(int x, int y) {
     v.m_palette.hovered = -1;
     const int p = v.m_markPos;
     if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const bool letterColumn = bourns && v.m_variant == kVarMarks3InHouse && p == 2;
     v.m_slot[p].text = letterColumn ? MultiplierLetter(v.m_palette.hovered) : CodeDigitChar(v.m_palette.hovered);
     Invalidate();
@@ -113,7 +114,7 @@ void CResistorCodeScreens::PickResistorCodeKey(int x, int y) {
     // not moved since the last click; elsewhere the last hover decides (-1 off the column).
     if (CodeKeypadColumnBox(p).ContainsOpen({x, y})) {
         v.m_palette.hovered = -1;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
     }
     if (v.m_variant != kVarMarks4) return;
 

@@ -12,6 +12,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -30,7 +31,7 @@ void CResistorBandScreen::Pick(unsigned, int x, int y) {
     if (v.m_markPos < kMarkComplete) {
         if (!kBandPaletteBox.ContainsOpen({x, y})) return;  // outside the palette: no repaint
         v.m_palette.hovered = -1;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int p = v.m_markPos;
         const int cell = v.m_palette.hovered;
         bool accepted = false;
@@ -150,7 +151,7 @@ void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, in
     if (v.m_markPos < kMarkComplete && v.m_palette.hovered >= 0 && v.m_palette.hovered < 12)
         HatchHoveredCell(v, dc);
     dc.SelectPen(oldPen);
-    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
+    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
 }
 
@@ -159,7 +160,7 @@ void CResistorBandScreen::Hover(unsigned, int x, int y) {
     v.m_palette.hovered = -1;
     // The palette box, its border pixels included.
     if (v.m_standard >= kStdGost && v.m_standard <= kStdPanasonic && x >= 119 && x <= 189 && y >= 110 && y <= 336) {
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         Invalidate();
     }
 }

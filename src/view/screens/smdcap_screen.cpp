@@ -11,6 +11,7 @@
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -114,7 +115,7 @@ void CSmdCapScreen::Pick(unsigned, int x, int y) {
     const int p = v.m_markPos;
     if (!HasPosition(v.m_variant, p) || !InKeyArea(p, x, y)) return;  // ignored, not even repainted
 
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const int cell = v.m_palette.hovered;
     const bool four = FourCharacters(v);
     v.m_slot[p].text = four ? v.SmdCapKeyChar4(cell) : v.SmdCapKeyChar3(cell);
@@ -161,7 +162,7 @@ void CSmdCapScreen::Hover(unsigned, int x, int y) {
     v.m_palette.hovered = -1;
     const int p = v.m_markPos;
     if (!InHoverBox(p, x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const bool four = p == 3 || v.m_variant == kVarMarks4;
     v.m_slot[p].text = four ? v.SmdCapKeyChar4(v.m_palette.hovered) : v.SmdCapKeyChar3(v.m_palette.hovered);
     Invalidate();
@@ -207,7 +208,7 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
 
     v.Painter().DrawLabelBox(dc, lineHeight, offset, flag);
     v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
-    if (v.m_bodyVariant != -1 && p < kMarkComplete) v.DrawVariantFrame(dc);
+    if (v.m_bodyVariant != -1 && p < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
     if (p == kMarkComplete) DrawResultLine(v, dc, v.m_result);
 }

@@ -7,6 +7,7 @@
 
 #include "view/screens/resistor_screen_common.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -44,11 +45,11 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         v.Painter().DrawImageAt(v.GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
         if (v.m_colour[0] != -1) {
-            v.SetBrushSod(v.m_colour[0]);
-            const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
+            v.EntryPalette().SetBrushSod(v.m_colour[0]);
+            const platform::Brush old = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
             dc.Rectangle(50, 340, 59, 371);
             dc.SelectBrush(old);
-            v.m_paletteBrush = platform::Brush::NullBrush();
+            v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
         }
         if (v.m_palette.hovered > -1 && p < kMarkComplete) {
             HatchHoveredCell(v, dc);
@@ -56,7 +57,7 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         }
     } else {
         v.Painter().DrawImageAt(v.GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
-        if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
+        if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
     }
 
     std::string line = v.m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
@@ -71,11 +72,11 @@ void CSodScreen::Pick(unsigned, int x, int y) {
     if (v.m_markPos != 0) return;
     if (v.m_standard == kStdSod123) {
         if (!InSod123Grid(x, y)) return;
-        v.GridCellAt(x, y);
+        v.EntryPalette().GridCellAt(x, y);
         v.m_typeText = v.Codes().Sod123TypeNames(v.m_samples.hovered);
     } else if (v.m_standard == kStdSod80) {
         if (!Inside(x, y, kSodLeft, kSodTop, kSodRight, kSodBottom)) return;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         v.m_typeText = v.Codes().Sod80TypeNames(v.m_palette.hovered);
     } else {
         return;
@@ -89,14 +90,14 @@ void CSodScreen::Hover(unsigned, int x, int y) {
     if (v.m_markPos != 0) return;
     if (v.m_standard == kStdSod123) {
         if (!InSod123Grid(x, y)) return;
-        v.GridCellAt(x, y);
+        v.EntryPalette().GridCellAt(x, y);
         v.m_typeText = v.Codes().Sod123TypeNames(v.m_samples.hovered);
         Invalidate();
     } else if (v.m_standard == kStdSod80) {
         if (!Inside(x, y, kSodLeft, kSodTop, kSodRight, kSodBottom)) return;
         // The hover previews the colour as well: PaletteHit stores the row as the chosen colour
         // of position 0, so the band shows it before the click.
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         v.m_typeText = v.Codes().Sod80TypeNames(v.m_palette.hovered);
         Invalidate();
     }

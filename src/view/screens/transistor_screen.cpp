@@ -9,6 +9,7 @@
 #include "view/viewframe.h"
 #include "view/screens/resistor_screen_common.h"
 #include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -181,13 +182,13 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
             const int c = v.m_colour[position];
             if (c < 0) return;
             if (two)
-                v.SetBrushTranz2(c);
+                v.EntryPalette().SetBrushTranz2(c);
             else
-                v.SetBrushTranz4(c);
-            const platform::Brush oldBrush = dc.SelectBrush(v.m_paletteBrush);
+                v.EntryPalette().SetBrushTranz4(c);
+            const platform::Brush oldBrush = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
             dc.Ellipse(r.left, r.top, r.right, r.bottom);
             dc.SelectBrush(oldBrush);
-            v.m_paletteBrush = platform::Brush::NullBrush();
+            v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
         };
         if (two) {
             dot(0, {531, 109, 561, 139});
@@ -207,7 +208,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         const char* name = v.m_variant == kVarMixed ? "Smeshan_T.gif" : v.m_variant == kVarNonStdCode ? "NS_Code_T.gif"
                                                                                                 : "NS_Color_T.gif";
         v.Painter().DrawImageAt(v.GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
-        if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
+        if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
         break;
     }
     default: break;
@@ -270,7 +271,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
         if (v.m_bodyVariant == 0) v.m_typeText = "КТ315";
         if (v.m_bodyVariant == 1) v.m_typeText = "КТ361";
         if (p == 0 && inColumn && y > kListTop && y < 368) {
-            v.PaletteHit(x, y);
+            v.EntryPalette().PaletteHit(x, y);
             v.m_groupLetter = codes.GroupLetter15(v.m_colour[0]);
             lookUp();
             test(v.m_groupLetter, kMarkComplete);
@@ -281,7 +282,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
     case kVarCode: {
         const bool code = v.m_variant == kVarCode;
         if (inColumn && y > kListTop && y < (code ? 425 : 368)) {
-            v.PaletteHit(x, y);
+            v.EntryPalette().PaletteHit(x, y);
             const int cell = v.m_colour[p];
             switch (p) {
             case 0:
@@ -318,7 +319,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
     case kVarVertical: {
         const bool horizontal = v.m_variant == kVarHorizontal;
         if (p <= 1 && inColumn && y > kListTop && y < 292) {
-            v.PaletteHit(x, y);
+            v.EntryPalette().PaletteHit(x, y);
             const int cell = v.m_colour[p];
             if (p == 0) {
                 v.m_typeText = horizontal ? codes.HorizontalTypeName(cell) : codes.VerticalTypeName(cell);
@@ -337,7 +338,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
     case kVarMarks4: {
         const bool two = v.m_variant == kVarMarks2;
         if (!Inside(x, y, 118, 84, 190, two ? 331 : 350)) break;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int cell = p >= 0 && p < kMarkPositions ? v.m_colour[p] : -1;
         if (two) {
             if (p == 1) {
@@ -379,7 +380,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
         if (p != 0) break;
         const SamplePictureInfo& pic = SamplePicture(v.m_variant);
         if (!Inside(x, y, v.m_samples.x, v.m_samples.y, v.m_samples.x + pic.width, v.m_samples.y + pic.height)) break;
-        v.GridCellAt(x, y);
+        v.EntryPalette().GridCellAt(x, y);
         const int cell = v.m_samples.hovered;
         v.m_typeText = v.m_variant == kVarMixed      ? codes.MixedTypeName(cell)
                      : v.m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
@@ -399,7 +400,7 @@ void CTransistorScreen::Hover(unsigned, int x, int y) {
     const CCodeTables& codes = v.Codes();
     auto palettePreview = [&](int top, int bottom) {
         if (!InBox(x, y, 118, 190, top, bottom)) return false;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         return true;
     };
     v.m_palette.hovered = -1;
@@ -407,7 +408,7 @@ void CTransistorScreen::Hover(unsigned, int x, int y) {
     const bool inColumn = x > 10 + 72 * v.m_markPos && x < 10 + 72 * (v.m_markPos + 1);
     auto listPreview = [&](int bottom) {
         if (!inColumn || !(y > 83 && y < bottom)) return false;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         return true;
     };
     switch (v.m_variant) {
@@ -478,7 +479,7 @@ void CTransistorScreen::Hover(unsigned, int x, int y) {
         if (v.m_markPos != 0) break;
         const SamplePictureInfo& pic = SamplePicture(v.m_variant);
         if (InBox(x, y, v.m_samples.x, v.m_samples.x + pic.width, v.m_samples.y, v.m_samples.y + pic.height)) {
-            v.GridCellAt(x, y);
+            v.EntryPalette().GridCellAt(x, y);
             const int cell = v.m_samples.hovered;
             v.m_typeText = v.m_variant == kVarMixed     ? codes.MixedTypeName(cell)
                          : v.m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)

@@ -9,6 +9,7 @@
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
 #include "view/startpage.h"
+#include "view/screens/entry_palette.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
 #include "view/viewpainter.h"
@@ -181,21 +182,21 @@ TEST(Paint, CaptionBarAndLabelBox) {
 TEST(Paint, PaletteBrushesCarryTheSystemColours) {
     CRalvikView v;
     const struct {
-        void (CRalvikView::*set)(int);
+        void (CEntryPalette::*set)(int);
         int index;
         platform::COLORREF colour;
     } cases[] = {
-        {&CRalvikView::SetBrushRez, 1, RGB(149, 149, 0)},      {&CRalvikView::SetBrushRez, 8, RGB(0, 128, 255)},
-        {&CRalvikView::SetBrushDsv, 0, RGB(0, 0, 255)},        {&CRalvikView::SetBrushTranz4, 12, RGB(100, 132, 15)},
-        {&CRalvikView::SetBrushTranz2, 9, RGB(244, 183, 94)},  {&CRalvikView::SetBrushSod, 4, RGB(192, 192, 192)},
+        {&CEntryPalette::SetBrushRez, 1, RGB(149, 149, 0)},      {&CEntryPalette::SetBrushRez, 8, RGB(0, 128, 255)},
+        {&CEntryPalette::SetBrushDsv, 0, RGB(0, 0, 255)},        {&CEntryPalette::SetBrushTranz4, 12, RGB(100, 132, 15)},
+        {&CEntryPalette::SetBrushTranz2, 9, RGB(244, 183, 94)},  {&CEntryPalette::SetBrushSod, 4, RGB(192, 192, 192)},
     };
     for (const auto& c : cases) {
-        (v.*c.set)(c.index);
-        EXPECT_EQ(v.m_paletteBrush.kind, platform::Brush::Solid);
-        EXPECT_EQ(v.m_paletteBrush.colour, c.colour);
+        (v.EntryPalette().*c.set)(c.index);
+        EXPECT_EQ(v.EntryPalette().m_paletteBrush.kind, platform::Brush::Solid);
+        EXPECT_EQ(v.EntryPalette().m_paletteBrush.colour, c.colour);
     }
-    v.SetBrushRez(12);
-    EXPECT_EQ(v.m_paletteBrush.kind, platform::Brush::Null);
+    v.EntryPalette().SetBrushRez(12);
+    EXPECT_EQ(v.EntryPalette().m_paletteBrush.kind, platform::Brush::Null);
 }
 
 TEST(Pictures, DataPathsAndTheMarkingPictureRules) {
