@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/screens/entry_undo.h"
 
 #include "calc/favourites.h"
 
@@ -428,8 +429,8 @@ void CRalvikView::RegisterCommands(platform::CommandTarget& t) {
     t.OnUpdate(cmd::kLanguageMenu, [this](platform::CmdUI& ui) { OnUpdateLanguageMenu(ui); });
     // The command itself belongs to the reverse conversion, which registers it.
     t.OnUpdate(cmd::kReverseConversion, [this](platform::CmdUI& ui) { OnUpdateReverseConversion(ui); });
-    t.OnCommand(cmd::kCancelColour, [this] { OnCancelColour(); });
-    t.OnUpdate(cmd::kCancelColour, [this](platform::CmdUI& ui) { OnUpdateCancelColour(ui); });
+    t.OnCommand(cmd::kCancelColour, [this] { m_entryUndo->OnCancelColour(); });
+    t.OnUpdate(cmd::kCancelColour, [this](platform::CmdUI& ui) { m_entryUndo->OnUpdateCancelColour(ui); });
 
     // Calculators: their state handlers do nothing, so they stay enabled.
     t.OnCommand(cmd::kCalculator, [this] { OnCalculator(); });

@@ -43,6 +43,7 @@ class CCharacteristicsPages;
 class CStartPage;
 class CViewPainter;
 class CEntryPalette;
+class CEntryUndo;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -202,7 +203,7 @@ public:
     int m_handbookCategory = 2;                // the frame's category copy; PreCreateWindow sets 2
     int m_bodyVariant = -1;                    // variant-grid selection; -1 none
     int m_reverse = 0;                         // 1 while the marking came from the reverse conversion
-    int m_undoAvailable = 0;                   // set by OnUpdateCancelColour
+    int m_undoAvailable = 0;                   // set by the undo command's state
 
     // ============================================================================================
     // Entry state: the marking being entered and its decoded result
@@ -309,6 +310,7 @@ public:
     const CDsvScreens& DsvScreens() const { return *m_dsvScreens; }
     CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
     const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
+    CResistorBandScreen& ResistorBandScreen() { return *m_resistorBandScreen; }
     CInductorScreen& InductorScreen() { return *m_inductorScreen; }
     CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
     CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
@@ -326,6 +328,8 @@ public:
     CViewPainter& Painter() const { return *m_painter; }
     // Palette, keypad, sample and variant-grid hit-tests and frames, and the palettes' brush.
     CEntryPalette& EntryPalette() const { return *m_entryPalette; }
+    // "Отменить цвет" and its state.
+    CEntryUndo& EntryUndo() const { return *m_entryUndo; }
 
     // ============================================================================================
     // Entry reset and life
@@ -428,21 +432,8 @@ public:
     void RegisterCommands(platform::CommandTarget& target);
 
     // ============================================================================================
-    // Entry undo
-    void OnCancelColour();
-    void OnUpdateCancelColour(platform::CmdUI& ui);
+    // The right button: "Отменить цвет" while it is enabled.
     void OnRButtonDown(unsigned flags, platform::CPoint point);
-    // One undo step: clears the mark being entered (its colour, slot text and transistor text as
-    // asked) and moves back to position to (nothing for a negative to); keypadY >= 0 moves the
-    // keypad to the column of to at that height. The screen families build their steps on it.
-    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY);
-    void UndoCapColourMark();
-    void UndoCapCodeMark();
-    void UndoChipMark();
-
-    // Keypad symbols at the current mark position, "-" where the symbol is refused.
-    std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
-    std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
 
 
 private:
@@ -463,6 +454,7 @@ private:
     std::unique_ptr<CStartPage> m_startPage;
     std::unique_ptr<CViewPainter> m_painter;
     std::unique_ptr<CEntryPalette> m_entryPalette;
+    std::unique_ptr<CEntryUndo> m_entryUndo;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate

@@ -6,6 +6,7 @@
 #include "view/ralvikview.h"
 #include "view/startpage.h"
 #include "view/screens/entry_palette.h"
+#include "view/screens/entry_undo.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
@@ -179,6 +180,11 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
         break;
     default: break;
     }
+}
+
+void CRalvikView::OnRButtonDown(unsigned, CPoint) {
+    if (m_undoAvailable) m_entryUndo->OnCancelColour();
+    // The framework's default handling of the right button has nothing to do here.
 }
 
 void CRalvikView::OnLButtonUp(unsigned, CPoint point) {

@@ -21,6 +21,7 @@
 #include "view/startpage.h"
 #include "view/viewpainter.h"
 #include "view/screens/entry_palette.h"
+#include "view/screens/entry_undo.h"
 
 namespace ralvik {
 
@@ -41,7 +42,8 @@ CRalvikView::CRalvikView()
       m_characteristics(std::make_unique<CCharacteristicsPages>(*this)),
       m_startPage(std::make_unique<CStartPage>(*this)),
       m_painter(std::make_unique<CViewPainter>(*this)),
-      m_entryPalette(std::make_unique<CEntryPalette>(*this)) {
+      m_entryPalette(std::make_unique<CEntryPalette>(*this)),
+      m_entryUndo(std::make_unique<CEntryUndo>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;

@@ -210,4 +210,28 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
     dc.SetROP2(platform::R2_COPYPEN);
 }
 
+void CCapacitorColourScreen::Undo() {
+    const int p = m_view.m_markPos, b = m_view.m_bodyVariant;
+    int to = -1;
+    switch (m_view.m_variant) {
+    case kVarMarks3:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}});
+        break;
+    case kVarMarks4:
+        if (b >= 0 && b <= 3) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}});
+        else if (b >= 4 && b <= 6) to = StepTarget(p, {{3, 0}, {4, 3}, {6, 4}});
+        break;
+    case kVarMarks5:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}, {5, 4}, {6, 5}});
+        else if (b == 1 || b == 2) to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}, {6, 4}});
+        break;
+    case kVarMarks6:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}});
+        break;
+    default:
+        break;
+    }
+    StepBack(to, true, false, false, -1);
+}
+
 }  // namespace ralvik

@@ -121,4 +121,9 @@ void CCapCodeScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int fla
     v.Painter().DrawScrolledPicture(dc, lineHeight, offset, flag);
 }
 
+void CCapCodeScreen::Undo() {
+    if (m_view.m_variant == kVarMarks3 && m_view.m_bodyVariant == 0)
+        StepBack(StepTarget(m_view.m_markPos, {{1, 0}, {2, 1}}), true, false, false, 84);
+}
+
 }  // namespace ralvik

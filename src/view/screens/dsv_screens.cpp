@@ -530,13 +530,13 @@ void CDsvScreens::UndoDiodeMark() {
     CRalvikView& v = m_view;
     const int p = v.m_markPos;
     if (v.m_standard == kStdDomestic && v.m_variant == kVarMarks2) {
-        v.StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1);
+        StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1);
     } else if (v.m_standard == kStdDomestic && v.m_variant == kVarMarks3) {
         // Body variants 0 and 1 carry one colour three times: their entry starts at position 2.
         if (v.m_bodyVariant != 0 && v.m_bodyVariant != 1)
-            v.StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+            StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
     } else if (v.m_standard == kStdProElectron && v.m_variant == kVarMarks4) {
-        v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
+        StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
     }
 }
 
@@ -544,7 +544,7 @@ void CDsvScreens::UndoZenerMark() {
     CRalvikView& v = m_view;
     const bool domestic = v.m_standard == kStdDomestic && v.m_variant == kVarMarks2;
     const bool jis = v.m_standard == kStdJis && (v.m_variant == kVarMarks2 || v.m_variant == kVarMarks3);
-    if (domestic || jis) v.StepBack(StepTarget(v.m_markPos, {{1, 0}}), true, false, false, -1);
+    if (domestic || jis) StepBack(StepTarget(v.m_markPos, {{1, 0}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

@@ -154,8 +154,8 @@ void CInductorScreen::Hover(unsigned, int x, int y) {
 void CInductorScreen::Undo() {
     CRalvikView& v = m_view;
     const int p = v.m_markPos;
-    if (v.m_variant == kVarMarks3) v.StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
-    else if (v.m_variant == kVarMarks4) v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
+    if (v.m_variant == kVarMarks3) StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+    else if (v.m_variant == kVarMarks4) StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

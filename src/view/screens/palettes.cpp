@@ -1,21 +1,14 @@
 // Entry mechanics shared by every identification screen: palette, keypad, sample-grid and
 // variant-grid hit-tests, the frames around the hovered sample and the chosen body variant, the
-// palettes' brushes; the resistor screens' pick dispatch; and the undo of the last mark.
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
-
-#include "platform/host.h"
+// palettes' brushes; and the resistor screens' pick dispatch.
 #include "view/screens/entry_palette.h"
 
+#include <algorithm>
 #include <array>
 
 #include "marking/bandcolours.h"
 #include "view/ralvikview.h"
 #include "view/screens/resistor_code_screen.h"
-#include "view/screens/dsv_screens.h"
-#include "view/screens/inductor_screen.h"
-#include "view/screens/transistor_screen.h"
 #include "view/screens/resistor_screen.h"
 
 namespace ralvik {
@@ -139,114 +132,6 @@ void CEntryPalette::DrawVariantFrame(platform::CDC& dc) const {
     dc.SetROP2(platform::R2_MASKPEN);  // stays in force after the call
     dc.Rectangle(x, y, x + grid.cellWidth + 1, y + grid.cellHeight + 1);
     dc.SelectPen(oldPen);
-}
-
-// --- undo ---------------------------------------------------------------------------------------
-void CRalvikView::OnUpdateCancelColour(platform::CmdUI& ui) {
-    m_undoAvailable = (m_kind >= kKindResistor && m_kind <= kKindChip && m_variant != kVarMarks1 && m_markPos >= 1 &&
-                       m_markPos <= 6)
-                          ? 1
-                          : 0;
-    ui.Enable(m_undoAvailable != 0);
-}
-
-void CRalvikView::OnCancelColour() {
-    if (!m_undoAvailable) return;
-    switch (m_kind) {
-    case kKindResistor:
-        if (m_standard == kStdGostCode)
-            m_resistorCodeScreens->Undo();
-        else
-            m_resistorBandScreen->Undo();
-        break;
-    case kKindCapacitor:
-        if (m_capMode == kCapColour)
-            UndoCapColourMark();
-        else
-            UndoCapCodeMark();
-        break;
-    case kKindTransistor: m_transistorScreen->Undo(); break;
-    case kKindDiode:
-    case kKindZener: m_dsvScreens->Undo(); break;
-    case kKindInductor: m_inductorScreen->Undo(); break;
-    case kKindChip: UndoChipMark(); break;
-    default: break;  // varicaps have no undo step
-    }
-    Invalidate();
-}
-
-void CRalvikView::OnRButtonDown(unsigned, platform::CPoint) {
-    if (m_undoAvailable) OnCancelColour();
-    // The framework's default handling of the right button has nothing to do here.
-}
-
-// Clears the mark being entered (position p, which holds only the hover preview) and moves
-// back to position `to`; the mark at `to` keeps its colour until the next hover.
-void CRalvikView::StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY) {
-    if (to < 0) return;
-    const int p = m_markPos;
-    if (p < 0 || p >= kMarkPositions) return;
-    if (clearColour) m_colour[p] = -1;
-    if (clearSlotText && p <= 3) m_slot[p].text.assign(1, '-');  // not = "-": GCC 12 warns of a bogus overlap there
-    if (clearTransistorText) {
-        switch (p) {
-        case 0: m_typeText.clear(); break;
-        case 1: m_groupLetter.clear(); break;
-        case 2: m_month.clear(); break;
-        case 3: m_year.clear(); break;
-        default: break;
-        }
-    }
-    m_markPos = to;
-    if (keypadY >= 0) {
-        m_palette.x = 10 + 72 * to;
-        m_palette.y = keypadY;
-    }
-}
-
-void CRalvikView::UndoCapColourMark() {
-    const int p = m_markPos, b = m_bodyVariant;
-    int to = -1;
-    switch (m_variant) {
-    case kVarMarks3:
-        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}});
-        break;
-    case kVarMarks4:
-        if (b >= 0 && b <= 3) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}});
-        else if (b >= 4 && b <= 6) to = StepTarget(p, {{3, 0}, {4, 3}, {6, 4}});
-        break;
-    case kVarMarks5:
-        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}, {5, 4}, {6, 5}});
-        else if (b == 1 || b == 2) to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}, {6, 4}});
-        break;
-    case kVarMarks6:
-        if (b == 0) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}});
-        break;
-    default:
-        break;
-    }
-    StepBack(to, true, false, false, -1);
-}
-
-void CRalvikView::UndoCapCodeMark() {
-    if (m_variant == kVarMarks3 && m_bodyVariant == 0)
-        StepBack(StepTarget(m_markPos, {{1, 0}, {2, 1}}), true, false, false, 84);
-}
-
-void CRalvikView::UndoChipMark() {
-    const int p = m_markPos;
-    int to = -1;
-    if (m_chipKind == kChipResistor) {
-        m_resistorCodeScreens->Undo();
-        return;
-    }
-    if (m_chipKind == kChipCapacitor && m_standard == kStdSmdCap) {
-        if (m_variant == kVarMarks2) to = StepTarget(p, {{2, 1}});
-        else if (m_variant == kVarMarks3) to = StepTarget(p, {{1, 0}, {2, 1}});
-        else if (m_variant == kVarMarks4) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
-    }
-    // The keypad screens keep the picked cell; only the symbol of the position is withdrawn.
-    StepBack(to, false, true, false, 84);
 }
 
 }  // namespace ralvik

@@ -208,7 +208,7 @@ void CResistorCodeScreens::Undo() {
     if (v.m_kind == kKindResistor && v.m_standard == kStdGostCode) {
         // The code screen advances 0, 1, 2, 4: step back the same way and move the keypad.
         const int to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}});
-        v.StepBack(to, true, true, false, 84);
+        StepBack(to, true, true, false, 84);
         if (to == 0) m_letters.firstLetter = m_letters.letter = 0;
         if (to == 1) m_letters.letter = m_letters.firstLetter;
     }
@@ -221,7 +221,7 @@ void CResistorCodeScreens::Undo() {
         else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks3)
             to = StepTarget(p, {{1, 0}, {3, 1}});
         // The keypad keeps the picked cell; only the symbol of the position is withdrawn.
-        v.StepBack(to, false, true, false, 84);
+        StepBack(to, false, true, false, 84);
     }
 }
 

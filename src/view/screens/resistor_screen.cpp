@@ -168,7 +168,7 @@ void CResistorBandScreen::Hover(unsigned, int x, int y) {
 void CResistorBandScreen::Undo() {
     CRalvikView& v = m_view;
     if (v.m_standard >= kStdGost && v.m_standard <= kStdPanasonic)
-        v.StepBack(StepTarget(v.m_markPos, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
+        StepBack(StepTarget(v.m_markPos, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

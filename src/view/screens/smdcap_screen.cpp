@@ -118,7 +118,7 @@ void CSmdCapScreen::Pick(unsigned, int x, int y) {
     v.EntryPalette().PaletteHit(x, y);
     const int cell = v.m_palette.hovered;
     const bool four = FourCharacters(v);
-    v.m_slot[p].text = four ? v.SmdCapKeyChar4(cell) : v.SmdCapKeyChar3(cell);
+    v.m_slot[p].text = four ? KeyChar4(cell) : KeyChar3(cell);
     if (v.m_slot[p].text == "-") {
         platform::Beep();
         Invalidate();
@@ -164,7 +164,7 @@ void CSmdCapScreen::Hover(unsigned, int x, int y) {
     if (!InHoverBox(p, x, y)) return;
     v.EntryPalette().PaletteHit(x, y);
     const bool four = p == 3 || v.m_variant == kVarMarks4;
-    v.m_slot[p].text = four ? v.SmdCapKeyChar4(v.m_palette.hovered) : v.SmdCapKeyChar3(v.m_palette.hovered);
+    v.m_slot[p].text = four ? KeyChar4(v.m_palette.hovered) : KeyChar3(v.m_palette.hovered);
     Invalidate();
 }
 
@@ -211,6 +211,18 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     if (v.m_bodyVariant != -1 && p < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
     if (p == kMarkComplete) DrawResultLine(v, dc, v.m_result);
+}
+
+void CSmdCapScreen::Undo() {
+    const CRalvikView& v = m_view;
+    const int p = v.m_markPos;
+    int to = -1;
+    if (v.m_standard == kStdSmdCap) {
+        if (v.m_variant == kVarMarks2) to = StepTarget(p, {{2, 1}});
+        else if (v.m_variant == kVarMarks3) to = StepTarget(p, {{1, 0}, {2, 1}});
+        else if (v.m_variant == kVarMarks4) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
+    }
+    StepBack(to, false, true, false, 84);
 }
 
 }  // namespace ralvik

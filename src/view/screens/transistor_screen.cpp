@@ -497,12 +497,12 @@ void CTransistorScreen::Undo() {
     CRalvikView& v = m_view;
     const int p = v.m_markPos;
     switch (v.m_variant) {
-    case kVarMarks2: v.StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1); break;
-    case kVarMarks4: v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1); break;
+    case kVarMarks2: StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1); break;
+    case kVarMarks4: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1); break;
     case kVarCode:
-    case kVarSeries81x: v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, true, 83); break;
+    case kVarSeries81x: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, true, 83); break;
     case kVarHorizontal:
-    case kVarVertical: v.StepBack(StepTarget(p, {{1, 0}}), true, false, true, 83); break;
+    case kVarVertical: StepBack(StepTarget(p, {{1, 0}}), true, false, true, 83); break;
     default: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
 #include "view/screens/entry_palette.h"
+#include "view/screens/entry_undo.h"
 
 using namespace ralvik;
 
@@ -312,10 +313,10 @@ TEST_F(Entry, UndoAtEachPosition) {
         u.m_palette.x = 999;
         platform::CmdUI ui;
         ui.id = cmd::kCancelColour;
-        u.OnUpdateCancelColour(ui);
+        u.EntryUndo().OnUpdateCancelColour(ui);
         ASSERT_TRUE(ui.enabled);
         const int before = host.invalidations;
-        u.OnCancelColour();
+        u.EntryUndo().OnCancelColour();
         EXPECT_EQ(host.invalidations, before + 1) << "every undo repaints";
         EXPECT_EQ(u.m_markPos, c.to);
         EXPECT_EQ(u.m_colour[c.from], c.colourCleared ? -1 : 3);
@@ -339,8 +340,8 @@ TEST_F(Entry, TransistorCodeUndoEmptiesTheTextOfThePosition) {
     v.m_month = "Май";
     v.m_markPos = 2;
     platform::CmdUI ui;
-    v.OnUpdateCancelColour(ui);
-    v.OnCancelColour();
+    v.EntryUndo().OnUpdateCancelColour(ui);
+    v.EntryUndo().OnCancelColour();
     EXPECT_EQ(v.m_markPos, 1);
     EXPECT_EQ(v.m_month, "");
     EXPECT_EQ(v.m_groupLetter, "Б");
@@ -363,7 +364,7 @@ TEST_F(Entry, UndoAvailability) {
         v.m_variant = c.variant;
         v.m_markPos = c.pos;
         platform::CmdUI ui;
-        v.OnUpdateCancelColour(ui);
+        v.EntryUndo().OnUpdateCancelColour(ui);
         EXPECT_EQ(ui.enabled, c.available) << c.kind << "/" << c.variant << " p" << c.pos;
         EXPECT_EQ(v.m_undoAvailable, c.available ? 1 : 0);
     }
@@ -375,7 +376,7 @@ TEST_F(Entry, RightClickUndoesOnlyWhileAvailable) {
         v.m_markPos = pos;
         v.m_colour.fill(4);
         platform::CmdUI ui;
-        v.OnUpdateCancelColour(ui);
+        v.EntryUndo().OnUpdateCancelColour(ui);
         const int before = host.invalidations;
         v.OnRButtonDown(0, {150, 150});
         EXPECT_EQ(v.m_markPos, pos);
@@ -384,15 +385,15 @@ TEST_F(Entry, RightClickUndoesOnlyWhileAvailable) {
     }
     v.m_markPos = 2;
     platform::CmdUI ui;
-    v.OnUpdateCancelColour(ui);
+    v.EntryUndo().OnUpdateCancelColour(ui);
     v.OnRButtonDown(0, {150, 150});
     EXPECT_EQ(v.m_markPos, 1);
     EXPECT_EQ(v.m_colour[2], -1);
     // The flag is the last state update's: a stale flag of 0 blocks the command.
     v.m_markPos = 0;
-    v.OnUpdateCancelColour(ui);
+    v.EntryUndo().OnUpdateCancelColour(ui);
     v.m_markPos = 3;
-    v.OnCancelColour();
+    v.EntryUndo().OnCancelColour();
     EXPECT_EQ(v.m_markPos, 3);
 }
 
