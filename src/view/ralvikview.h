@@ -44,6 +44,7 @@ class CStartPage;
 class CViewPainter;
 class CEntryPalette;
 class CEntryUndo;
+class CViewPictures;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -266,15 +267,8 @@ public:
     platform::PicturePtr m_appearancePicture;  // strip of body variants in the variant grid
     platform::PicturePtr m_tablePicture;       // drawn at (10, 50) by most screens
     platform::PicturePtr m_handbookPicture;    // the handbook page's picture
-    std::map<std::string, platform::PicturePtr> m_grafPictures;  // fixed pictures of Graf by file name
-    std::map<int, platform::PicturePtr> m_bitmaps;               // resource bitmaps by id
-    // The fixed pictures and the bitmaps without a stored size, read at creation and decoded when
-    // a paint first asks for them (GrafPicture, Bitmap); an entry of the two maps above wins.
-    std::map<std::string, platform::DeferredPicturePtr> m_deferredGrafPictures;
-    std::map<int, platform::DeferredPicturePtr> m_deferredBitmaps;
     int m_titleParamsHeight = 0;   // "Title_Parametrs.gif"
     int m_tableParamsHeight = 0;   // "Table_Parametrs.gif"
-    int m_lastLoadResult = 0;
 
     // ============================================================================================
     // Settings (Ralvik.ini)
@@ -330,6 +324,9 @@ public:
     CEntryPalette& EntryPalette() const { return *m_entryPalette; }
     // "Отменить цвет" and its state.
     CEntryUndo& EntryUndo() const { return *m_entryUndo; }
+    // The picture store: resource bitmaps, the fixed pictures of Graf and the loaders of the
+    // current screen's and the handbook's pictures.
+    CViewPictures& Pictures() const { return *m_pictures; }
 
     // ============================================================================================
     // Entry reset and life
@@ -352,10 +349,6 @@ public:
     // Runs "Резисторы" after every print job and print preview.
     void OnEndPrinting();
 
-    // Pictures of the current screen (defined with the picture loading of the view's creation).
-    void LoadMarkingPicture();
-    void LoadAppearancePicture();
-    void LoadTablePicture();
 
     // ============================================================================================
     // Mode commands (menu 128 and the kind toolbars). Handlers take no argument; each resets
@@ -455,6 +448,7 @@ private:
     std::unique_ptr<CViewPainter> m_painter;
     std::unique_ptr<CEntryPalette> m_entryPalette;
     std::unique_ptr<CEntryUndo> m_entryUndo;
+    std::unique_ptr<CViewPictures> m_pictures;
 
     void Invalidate() const;
     void SetKind(int kind);            // kind commands: screen 1, buttons, reset, invalidate
@@ -487,16 +481,6 @@ public:
     // Set when the last save failed (the user was told; the old file stayed).
     bool m_lastSaveFailed = false;
 
-    // Pictures and data paths.
-    std::string MakeDataPath(const std::string& subfolder, const std::string& fileName) const;
-    // A resource bitmap (Res/<id>.bmp) with its height and width (0 when missing).
-    platform::PicturePtr LoadBitmapSize(int resourceId, int& height, int& width);
-    platform::PicturePtr LoadGrafPicture(const std::string& fileName);
-    platform::PicturePtr Bitmap(int resourceId) const;
-    platform::PicturePtr GrafPicture(const std::string& fileName) const;
-    // Packs the bytes of the pictures not decoded yet (the window calls it once it is up, so the
-    // start does not wait for it); returns the bytes they hold.
-    std::size_t CompactDeferredPictures() const;
 
     // Painting. OnDraw fills the canvas and dispatches; dc is the canvas.
     void OnDraw(platform::CDC& dc);
@@ -592,10 +576,8 @@ public:
     // The merge state; created with the first merge (shared_ptr: the type stays incomplete here).
     std::shared_ptr<class CDatabaseMerge> m_merge;
 
-    // --- the handbook picture, shared by the picture, microcircuit and print pages
-    // Releases the handbook picture and loads folder/name.gif under the program folder (folder ""
-    // is the program folder itself); name must be a plain file name. Keeps and returns the result.
-    bool LoadHandbookPicture(const std::string& folder, const std::string& name);
+    // --- the handbook picture, shared by the picture, microcircuit and print pages (loaded by the
+    // picture store's LoadHandbookPicture)
     int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
 
     // --- printing

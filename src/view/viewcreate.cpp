@@ -1,13 +1,33 @@
 // The view's creation and the settings archive Ralvik.ini.
+#include "i18n/langfile.h"
 #include "platform/files.h"
 #include "platform/notices.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
 #include "view/startpage.h"
+#include "view/viewpictures.h"
+#include "view/screens/dsv_screens.h"
 #include "platform/settings.h"
 #include "view/updatecheck.h"
 
 namespace ralvik {
+
+bool CRalvikView::PreCreateWindow() {
+    EnsureLanguageKey();
+    m_programFolder = platform::CurrentDirectory();
+
+    m_pictures->ReadAtCreation();
+
+    {
+        // The tables open bare names; without Base they are looked for in the program folder.
+        platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
+        m_dsvScreens->LoadStabCodes();
+        m_dsvScreens->LoadDiodCodes();
+        m_dsvScreens->LoadVarCodes();
+    }
+    m_handbookCategory = 2;
+    return true;
+}
 
 int CRalvikView::OnCreate(platform::CDC& windowDC) {
     // The line height is the character height of the window's own font.

@@ -7,6 +7,7 @@
 #include "view/startpage.h"
 #include "view/screens/entry_palette.h"
 #include "view/screens/entry_undo.h"
+#include "view/viewpictures.h"
 #include "view/screens/resistor_screen.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
@@ -93,7 +94,7 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
         }
     }
     // 2. The marking picture is read afresh on every press.
-    LoadMarkingPicture();
+    m_pictures->LoadMarkingPicture();
 
     // 3. Characteristics page.
     if (m_screen == kScreenCharacteristics) {
@@ -195,7 +196,7 @@ void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
             if (InButton(m_downArrow, point)) {
                 ++m_grid.topRow;
                 ++m_bodyVariant;
-                LoadMarkingPicture();
+                m_pictures->LoadMarkingPicture();
             }
         }
         if (m_upArrow.state == kButtonPressed) {
@@ -203,7 +204,7 @@ void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
             if (InButton(m_upArrow, point)) {
                 --m_grid.topRow;
                 --m_bodyVariant;
-                LoadMarkingPicture();
+                m_pictures->LoadMarkingPicture();
             }
         }
         if (m_grid.topRow == 0) {

@@ -4,6 +4,7 @@
 #include "view/ralvikview.h"
 #include "view/viewframe.h"
 #include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -73,7 +74,7 @@ void CViewPainter::DrawScrolledPicture(CDC& dc, int lineHeight, int offset, int 
     if (grid.rowCount > grid.visibleRows) {
         height -= grid.lastTopRow * grid.cellHeight;
         if (m_view.m_markPos != kMarkComplete) {
-            DrawImageAt(m_view.GrafPicture("scroll.bmp"), dc, 772, 64, platform::SRCAND);
+            DrawImageAt(m_view.Pictures().GrafPicture("scroll.bmp"), dc, 772, 64, platform::SRCAND);
             DrawListUpButton(dc);
             DrawListDownButton(dc);
         }

@@ -30,6 +30,7 @@
 #include "view/qt/updatecheck_qt.h"
 #include "view/ralvikview.h"
 #include "view/qt/viewwidget.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -166,7 +167,7 @@ void MainWindow::CompleteCreation() {
     m_frame->onLayoutChanged = [this] { SyncBars(); };
     SyncBars();
     if (m_activated) UpdateCommandStates();
-    m_view->CompactDeferredPictures();
+    m_view->Pictures().CompactDeferredPictures();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
 #include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -178,7 +179,7 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
             const CRect column = CapActiveColumn(tableScheme, v.m_markPos);
             if (!column.IsRectEmpty()) dc.FillRect(column, grey);
         }
-        v.Painter().DrawImageAt(v.GrafPicture(CapTableName(tableScheme)), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(CapTableName(tableScheme)), dc, 10, 50, platform::SRCAND);
     }
     const CapBodyLayout layout = CapLayoutFor(v.m_variant, v.m_bodyVariant);
     if (!layout.marks.empty()) {

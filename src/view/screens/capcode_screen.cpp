@@ -10,6 +10,7 @@
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
 #include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -98,7 +99,7 @@ void CCapCodeScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int fla
         dc.Rectangle(10 + 72 * p, 50, 82 + 72 * p, 274);
         dc.SelectBrush(oldBrush);
     }
-    v.Painter().DrawImageAt(v.GrafPicture("Tabl_KondCode3.gif"), dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_KondCode3.gif"), dc, 10, 50, platform::SRCAND);
 
     const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
     dc.SetBkMode(platform::TRANSPARENT);

@@ -12,6 +12,7 @@
 #include "view/ralvikview.h"
 #include "view/viewpainter.h"
 #include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -183,7 +184,7 @@ void CResistorCodeScreens::DrawChipResistorScreen(platform::CDC& dc, int lineHei
             if (noInHouseLetter)
                 DrawKeypadColumn(dc, 154, 84, 10);
             else
-                v.Painter().DrawImageAt(v.GrafPicture("DOP_CHIP_B.gif"), dc, 154, 84, platform::SRCCOPY);
+                v.Painter().DrawImageAt(v.Pictures().GrafPicture("DOP_CHIP_B.gif"), dc, 154, 84, platform::SRCCOPY);
         } else {
             dc.TextOut(10, 450, v.m_texts["MP_BOURNS_M4"]);
         }

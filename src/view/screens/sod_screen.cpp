@@ -8,6 +8,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "view/viewpainter.h"
 #include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -42,7 +43,7 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
 
     if (sod80) {
         if (p == 0) dc.FillRect(CRect{118, 50, 190, 109}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
-        v.Painter().DrawImageAt(v.GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
         if (v.m_colour[0] != -1) {
             v.EntryPalette().SetBrushSod(v.m_colour[0]);
@@ -56,7 +57,7 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
             dc.SetROP2(platform::R2_COPYPEN);
         }
     } else {
-        v.Painter().DrawImageAt(v.GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
         if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
     }
 

@@ -10,6 +10,7 @@
 #include "view/screens/resistor_screen_common.h"
 #include "view/viewpainter.h"
 #include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -111,7 +112,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarSeries3x: {
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 300, 50, platform::SRCAND);
         shade(10, 49, 368, 1);
-        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
         // The variant grid's label box is written in the canvas's own font and colours.
         dc.SelectFont(oldFont);
         dc.SetTextColor(RGB(0, 0, 0));
@@ -127,7 +128,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarSeries81x:
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 368, 4);
-        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.Series81xTypeNumber(v.m_colour[0]);
         m_labels.yearCode = codes.YearLetter(v.m_colour[3]);
         m_labels.monthCode = codes.MonthCode(v.m_colour[2]);
@@ -139,7 +140,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarHorizontal:
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.HorizontalTypeNumber(v.m_colour[0]);
         label(0, 620, 105, m_labels.typeNumber);
         label(1, 630, 125, codes.GroupLetter11(v.m_colour[1]));
@@ -147,7 +148,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarVertical: {
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.VerticalTypeNumber(v.m_colour[0]);
         const std::string letter = codes.GroupLetter11(v.m_colour[1]);
         if (shown(0, m_labels.typeNumber)) TurnedText(dc, 660, 105, m_labels.typeNumber, m_verticalLabelFont, ink);
@@ -157,10 +158,10 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarCode: {
         v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 425, 4);
-        v.Painter().DrawImageAt(v.GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
         // The code symbol: piece colour 0 of the strip of eighteen 31-pixel symbols, inverted.
         const int symbol = v.m_colour[0];
-        const platform::PicturePtr strip = v.Bitmap(221);
+        const platform::PicturePtr strip = v.Pictures().Bitmap(221);
         if (strip && symbol >= 0 && symbol < 18 && codes.CodeTypeName(symbol) != "-")
             dc.StretchPicture(*strip, CRect{605, 86, 636, 117}, CRect{31 * symbol, 0, 31 * symbol + 31, 31},
                               platform::NOTSRCCOPY);
@@ -176,7 +177,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         const bool two = v.m_variant == kVarMarks2;
         v.Painter().DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
         shade(190, 50, two ? 331 : 350, two ? 2 : 4);
-        v.Painter().DrawImageAt(v.GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, 0});
         auto dot = [&](int position, const CRect& r) {
             const int c = v.m_colour[position];
@@ -207,7 +208,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarNonStdColour: {
         const char* name = v.m_variant == kVarMixed ? "Smeshan_T.gif" : v.m_variant == kVarNonStdCode ? "NS_Code_T.gif"
                                                                                                 : "NS_Color_T.gif";
-        v.Painter().DrawImageAt(v.GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
         if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
         break;
     }

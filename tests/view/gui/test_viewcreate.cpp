@@ -13,6 +13,7 @@
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
 #include "view/viewpainter.h"
+#include "view/viewpictures.h"
 #include "platform/settings.h"
 
 using namespace ralvik;
@@ -203,9 +204,9 @@ TEST(Pictures, DataPathsAndTheMarkingPictureRules) {
     testdata::DataFolder data;
     CRalvikView v;
     Create(v);
-    EXPECT_EQ(v.MakeDataPath("Graf", "scroll.bmp"), data.dir() + "/Graf/scroll.bmp");
-    ASSERT_NE(v.GrafPicture("scroll.bmp"), nullptr);
-    EXPECT_EQ(v.GrafPicture("scroll.bmp")->height, 363);
+    EXPECT_EQ(v.Pictures().MakeDataPath("Graf", "scroll.bmp"), data.dir() + "/Graf/scroll.bmp");
+    ASSERT_NE(v.Pictures().GrafPicture("scroll.bmp"), nullptr);
+    EXPECT_EQ(v.Pictures().GrafPicture("scroll.bmp")->height, 363);
     EXPECT_EQ(v.m_nextButton.width, 24);
     EXPECT_EQ(v.m_upArrow.height, 17);
     EXPECT_EQ(v.StartPage().m_logo.width, 262);
@@ -220,11 +221,11 @@ TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
     CRalvikView v;
     Create(v);
     for (const char* name : {"Dan_Tranz_BT.gif", "Tabl_CG4.bmp", "NS_Color_T.gif", "Time.gif"}) {
-        ASSERT_TRUE(v.m_deferredGrafPictures.count(name)) << name;
-        EXPECT_FALSE(v.m_deferredGrafPictures.at(name)->IsDecoded()) << name;
+        ASSERT_TRUE(v.Pictures().m_deferredGrafPictures.count(name)) << name;
+        EXPECT_FALSE(v.Pictures().m_deferredGrafPictures.at(name)->IsDecoded()) << name;
     }
     // Packed until used: the uncompressed BMP tables shrink to a fraction.
-    EXPECT_LT(v.CompactDeferredPictures(), 1000000u);
+    EXPECT_LT(v.Pictures().CompactDeferredPictures(), 1000000u);
     const struct {
         const char* name;
         const SamplePictureInfo& info;
@@ -234,18 +235,18 @@ TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
                    {"Smeshan_T.gif", v.TransistorScreen().SamplePicture(kVarMixed), 45},
                    {"dsod_123.gif", v.SodScreen().SamplePicture(), 109}};
     for (const auto& s : samples) {
-        const auto pic = v.GrafPicture(s.name);
+        const auto pic = v.Pictures().GrafPicture(s.name);
         ASSERT_NE(pic, nullptr) << s.name;
         EXPECT_EQ(s.info.width, pic->width) << s.name;
         EXPECT_EQ(s.info.height, pic->height) << s.name;
         EXPECT_EQ(s.info.columns, pic->width / s.cell) << s.name;
     }
-    EXPECT_EQ(v.m_titleParamsHeight, v.GrafPicture("Title_Parametrs.gif")->height);
-    EXPECT_EQ(v.m_tableParamsHeight, v.GrafPicture("Table_Parametrs.gif")->height);
-    ASSERT_NE(v.Bitmap(221), nullptr);
-    EXPECT_EQ(v.Bitmap(221)->width, 559);
-    EXPECT_EQ(v.GrafPicture("Tabl_CG4.bmp"), v.GrafPicture("Tabl_CG4.bmp"));
+    EXPECT_EQ(v.m_titleParamsHeight, v.Pictures().GrafPicture("Title_Parametrs.gif")->height);
+    EXPECT_EQ(v.m_tableParamsHeight, v.Pictures().GrafPicture("Table_Parametrs.gif")->height);
+    ASSERT_NE(v.Pictures().Bitmap(221), nullptr);
+    EXPECT_EQ(v.Pictures().Bitmap(221)->width, 559);
+    EXPECT_EQ(v.Pictures().GrafPicture("Tabl_CG4.bmp"), v.Pictures().GrafPicture("Tabl_CG4.bmp"));
     v.OnDestroy();
-    EXPECT_EQ(v.GrafPicture("Tabl_CG4.bmp"), nullptr);
-    EXPECT_EQ(v.Bitmap(221), nullptr);
+    EXPECT_EQ(v.Pictures().GrafPicture("Tabl_CG4.bmp"), nullptr);
+    EXPECT_EQ(v.Pictures().Bitmap(221), nullptr);
 }
