@@ -509,12 +509,6 @@ public:
     void SyncHandbookFromFrame();
 
     // --- resistor screens
-    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
-    // the band or the code family. A refused colour or symbol beeps and keeps the mark position.
-    void PickResistorColour(unsigned flags, int x, int y);
-    // The digit of the hovered band colour: black..white give 0..9; silver, gold, no cell and
-    // black at mark position 0 give -1.
-    double ColourDigit() const;
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
     // Wires 32992 to OnReverseConversion (its command state is wired with the mode commands).

@@ -174,7 +174,13 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     case kKindZener:
     case kKindDiode: m_dsvScreens->Pick(flags, x, y); break;
     case kKindTransistor: m_transistorScreen->Pick(flags, x, y); break;
-    case kKindResistor: PickResistorColour(flags, x, y); break;
+    case kKindResistor:
+        // Colour bands of standards 0..3, the code keypad of standard 5.
+        if (m_standard == kStdGostCode)
+            m_resistorCodeScreens->Pick(flags, x, y);
+        else
+            m_resistorBandScreen->Pick(flags, x, y);
+        break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Pick(flags, x, y);
         if (m_capMode == kCapCode) m_capCodeScreen->Pick(flags, x, y);

@@ -97,7 +97,7 @@ void CCapacitorColourScreen::Pick(unsigned, int, int) {
         case CapRole::Digit1:
         case CapRole::Digit2:
         case CapRole::Digit3: {
-            const double digit = v.ColourDigit();
+            const double digit = v.EntryPalette().ColourDigit();
             if (digit != -1) {
                 v.m_slot[p].value = digit;
                 accepted = true;

@@ -31,6 +31,10 @@ public:
     platform::CPoint GridCellPoint() const;
     // Cell of the variant grid under (x, y), counted from the top visible row.
     int VariantAt(int x, int y) const;
+    // The digit of the hovered colour of the band, capacitor-band and inductor palettes, which
+    // share the digit colours: black..white give 0..9; silver, gold, no cell and black at mark
+    // position 0 give -1.
+    double ColourDigit() const;
     // The red frame around the hovered sample.
     void DrawSampleFrame(platform::CDC& dc) const;
     // The frame around the chosen body variant; nothing on a screen without a strip of body

@@ -97,7 +97,7 @@ void CInductorScreen::Pick(unsigned, int x, int y) {
             }
         }
     } else if (p == 0 || p == 1) {
-        const double digit = v.ColourDigit();
+        const double digit = v.EntryPalette().ColourDigit();
         if (digit == -1) {
             platform::Beep();
         } else {

@@ -1,6 +1,6 @@
 // Entry mechanics shared by every identification screen: palette, keypad, sample-grid and
-// variant-grid hit-tests, the frames around the hovered sample and the chosen body variant, the
-// palettes' brushes; and the resistor screens' pick dispatch.
+// variant-grid hit-tests, the digit of a hovered colour, the frames around the hovered sample and
+// the chosen body variant, and the palettes' brushes.
 #include "view/screens/entry_palette.h"
 
 #include <algorithm>
@@ -8,8 +8,6 @@
 
 #include "marking/bandcolours.h"
 #include "view/ralvikview.h"
-#include "view/screens/resistor_code_screen.h"
-#include "view/screens/resistor_screen.h"
 
 namespace ralvik {
 
@@ -90,20 +88,11 @@ int CEntryPalette::VariantAt(int x, int y) const {
     return (x - grid.x) / grid.cellWidth + ((y - grid.y) / grid.cellHeight) * grid.columns;
 }
 
-// --- the resistor screens' pick -------------------------------------------------------------
-void CRalvikView::PickResistorColour(unsigned flags, int x, int y) {
-    if (m_standard == kStdGostCode)
-        m_resistorCodeScreens->Pick(flags, x, y);
-    else
-        m_resistorBandScreen->Pick(flags, x, y);
-}
-
-// The band, capacitor-band and inductor palettes share the digit colours.
-double CRalvikView::ColourDigit() const {
-    const int cell = m_palette.hovered;
+double CEntryPalette::ColourDigit() const {
+    const int cell = m_view.m_palette.hovered;
     if (cell < 2 || cell > 11) return -1;
     // A leading black band would be a leading zero.
-    if (cell == 2 && m_markPos == 0) return -1;
+    if (cell == 2 && m_view.m_markPos == 0) return -1;
     return cell - 2;
 }
 

@@ -39,7 +39,7 @@ void CResistorBandScreen::Pick(unsigned, int x, int y) {
         case BandRole::Digit1:
         case BandRole::Digit2:
         case BandRole::Digit3: {
-            const double digit = v.ColourDigit();
+            const double digit = v.EntryPalette().ColourDigit();
             if (digit != -1) {
                 v.m_slot[p].value = digit;
                 accepted = true;
