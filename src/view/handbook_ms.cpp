@@ -185,7 +185,8 @@ void CHandbookMsPages::DrawMsDelay(CDC& dc, CDC*, int, int, int) {
     }
     const int y0 = 310;
     const std::string& diagram = r->Slot(MicrocircuitRecord::kDelayDiagram);
-    if (!diagram.empty() && m_view.Pictures().LoadHandbookPicture("Time", diagram)) m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
+    if (!diagram.empty() && m_view.Pictures().LoadHandbookPicture("Time", diagram))
+        m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
     m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Time.gif"), dc, 10, y0, kSrcAnd);
     const int rowsY[4] = {y0 + 60, y0 + 80, y0 + 98, y0 + 118};
     const int markX[3] = {21, 55, 94};
@@ -218,12 +219,14 @@ int DownArrowBitmap(int state) {
 
 void CHandbookMsPages::DrawSupplyUpButton(CDC& dc, CDC*) {
     const int state = m_view.m_frame ? m_view.m_frame->supplyList().upState : kButtonDisabled;
-    m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(UpArrowBitmap(state)), dc, CRalvikView::kHandbookUpArrow.x, CRalvikView::kHandbookUpArrow.y);
+    m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(UpArrowBitmap(state)), dc, CRalvikView::kHandbookUpArrow.x,
+                                  CRalvikView::kHandbookUpArrow.y);
 }
 
 void CHandbookMsPages::DrawSupplyDownButton(CDC& dc, CDC*) {
     const int state = m_view.m_frame ? m_view.m_frame->supplyList().downState : kButtonDisabled;
-    m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(DownArrowBitmap(state)), dc, CRalvikView::kHandbookDownArrow.x, CRalvikView::kHandbookDownArrow.y);
+    m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(DownArrowBitmap(state)), dc,
+                                  CRalvikView::kHandbookDownArrow.x, CRalvikView::kHandbookDownArrow.y);
 }
 
 }  // namespace ralvik

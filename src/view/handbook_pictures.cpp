@@ -40,7 +40,8 @@ void CHandbookPicturePages::DrawRecordPicture(CDC& dc, int index, const std::str
         return;
     }
     if (slot.empty()) return;
-    if (m_view.Pictures().LoadHandbookPicture(folder, slot)) m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
+    if (m_view.Pictures().LoadHandbookPicture(folder, slot))
+        m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
 }
 
 namespace {
@@ -121,7 +122,8 @@ void CHandbookPicturePages::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
     // directory between commands), still as a plain file name only.
     const std::string& folder = r->Slot(PinoutRecord::kFolder);
     const char* dir = folder == "P" ? "Pin" : (folder == "K" ? "Korpus" : "");
-    if (m_view.Pictures().LoadHandbookPicture(dir, picture)) m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
+    if (m_view.Pictures().LoadHandbookPicture(dir, picture))
+        m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
 }
 
 }  // namespace ralvik

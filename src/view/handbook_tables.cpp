@@ -440,7 +440,8 @@ void CHandbookTablePages::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
     if (kind == "BT") {
         m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Tranz_BT.gif"), dc, 10, 70, platform::SRCAND);
         for (const HeadingSwap& h : kBtHeadings)
-            if (r->Slot(h.unitSlot) == h.unit) m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(h.bitmap), dc, h.x, h.y);
+            if (r->Slot(h.unitSlot) == h.unit)
+                m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(h.bitmap), dc, h.x, h.y);
         WriteRow(dc, *r, 195, kBtRow1);
         WriteRow(dc, *r, 365, kBtRow2);
     } else if (kind == "PT") {
@@ -454,10 +455,13 @@ void CHandbookTablePages::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
     } else if (kind == "DIG") {
         m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Tranz_Dig.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 150, kDigRow);
-        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N") m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
-        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P") m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N")
+            m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P")
+            m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
     } else if (kind == "SVCH_GAAS_P") {
-        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70,
+                                     platform::SRCAND);
         WriteRow(dc, *r, 119, kSvchRow);
     }
 }
@@ -473,7 +477,8 @@ void CHandbookTablePages::DrawDiodTable(CDC& dc, CDC*, int, int, int) {
         WriteRow(dc, *r, 180, kDiodObRow);
     } else if (r->Slot(DiodeRecord::kKind) == "IZ") {
         m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Diod_Iz.gif"), dc, 10, 70, platform::SRCAND);
-        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс") m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(263), dc, 67, 245);
+        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс")
+            m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(263), dc, 67, 245);
         WriteText(dc, 15, 198, DescribeLedColour(m_view, *r));
         WriteRow(dc, *r, 198, kDiodIzRow1);
         WriteRow(dc, *r, 365, kDiodIzRow2);
@@ -508,7 +513,8 @@ void CHandbookTablePages::DrawStabilizTable(CDC& dc, CDC*, int, int, int) {
     if (!r) return NotFound(dc);
     DrawPageHead(dc, r->Name(), &r->Slot(RegulatorRecord::kAnalogue), 280, DescribeStabilizType(m_view, *r));
     m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Stabiliz.gif"), dc, 10, 70, platform::SRCAND);
-    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА") m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(252), dc, 190, 70);
+    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА")
+        m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(252), dc, 190, 70);
     WriteRow(dc, *r, 150, kStabilizRow);
 }
 
@@ -528,7 +534,8 @@ void CHandbookTablePages::DrawPereklTable(CDC& dc, CDC*, int h, int, int) {
         dc.TextOut(10, 280 + 2 * h, DescribePereklBody(m_view, *r));
         dc.TextOut(10, 280 + 4 * h, DescribePereklSlider(m_view, *r));
     } else if (r->Slot(SwitchRecord::kKind) == "KLAV") {
-        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70,
+                                     platform::SRCAND);
         WriteRow(dc, *r, 225, kKlavRow);
         dc.TextOut(10, 280, "Цвет корпуса - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 8)));
         dc.TextOut(10, 280 + 2 * h, "Цвет клавиши - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 9)));
@@ -547,7 +554,9 @@ void CHandbookTablePages::DrawFotoAlemTable(CDC& dc, CDC*, int, int, int) {
     if (kind == "F_T") m_view.m_captionText = "Фототранзистор";
     DrawPageHead(dc, r->Name(), &r->Slot(PhotoElementRecord::kAnalogue), 180, m_view.m_captionText);
     if (kind != "F_D" && kind != "F_T") return;
-    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.Painter().DrawImageAt(
+        m_view.Pictures().GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70,
+        platform::SRCAND);
     if (r->Slot(PhotoElementRecord::kHousing) == "B") dc.TextOut(20, 155, "Черная");
     if (r->Slot(PhotoElementRecord::kHousing) == "P") dc.TextOut(20, 155, "Прозрачная");
     if (kind == "F_D")
@@ -564,7 +573,8 @@ void CHandbookTablePages::DrawDergPredTable(CDC& dc, CDC*, int h, int, int) {
     DrawPageHead(dc, r->Name(), &r->Slot(FuseHolderRecord::kAnalogue), 180, DescribeDergPredType(m_view, *r));
     m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_DergPred.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 130, kDergPredRow);
-    if (r->diameterFlag != 0) m_view.Painter().DrawImageAt(m_view.Pictures().Bitmap(272), dc, 145, 127, platform::SRCAND);
+    if (r->diameterFlag != 0)
+        m_view.Painter().DrawImageAt(m_view.Pictures().Bitmap(272), dc, 145, 127, platform::SRCAND);
     dc.TextOut(10, 195, DescribeDergPredMaterial(m_view, *r));
     dc.TextOut(10, 195 + 2 * h, DescribeDergPredContact(m_view, *r));
     dc.TextOut(10, 195 + 4 * h, "Дополнительно - " + (r->Slot(FuseHolderRecord::kExtra).empty() ? std::string("Значение не задано") : r->Slot(FuseHolderRecord::kExtra)));

@@ -127,63 +127,66 @@ void CViewPictures::ReadAtCreation() {
 }
 
 void CViewPictures::LoadMarkingPicture() {
+    const CRalvikView& v = m_view;
+    const int kind = v.m_kind, standard = v.m_standard, variant = v.m_variant, chipKind = v.m_chipKind,
+              capMode = v.m_capMode;
     const int sel = m_view.m_bodyVariant;
     std::string name;
     auto pick = [&](std::initializer_list<const char*> names) {
         if (sel >= 0 && sel < static_cast<int>(names.size())) name = *(names.begin() + sel);
     };
-    switch (m_view.m_kind) {
+    switch (kind) {
     case kKindCapacitor:
-        if (m_view.m_capMode == kCapCode && m_view.m_variant == kVarMarks3) pick({"kond_code_30"});
-        if (m_view.m_capMode == kCapColour) {
-            if (m_view.m_variant == kVarMarks3) pick({"kond_30"});
-            if (m_view.m_variant == kVarMarks4) pick({"R_VR", "kond_41", "kond_42", "kond_43", "kond_44", "kond_45", "kond_46"});
-            if (m_view.m_variant == kVarMarks5) pick({"R_MRS", "kond_51", "kond_52"});
-            if (m_view.m_variant == kVarMarks6) pick({"R_MRS"});
+        if (capMode == kCapCode && variant == kVarMarks3) pick({"kond_code_30"});
+        if (capMode == kCapColour) {
+            if (variant == kVarMarks3) pick({"kond_30"});
+            if (variant == kVarMarks4) pick({"R_VR", "kond_41", "kond_42", "kond_43", "kond_44", "kond_45", "kond_46"});
+            if (variant == kVarMarks5) pick({"R_MRS", "kond_51", "kond_52"});
+            if (variant == kVarMarks6) pick({"R_MRS"});
         }
         break;
     case kKindChip:
-        if (m_view.m_chipKind == kChipResistor) name = "CHIP_R";
-        if (m_view.m_chipKind == kChipDiode && m_view.m_standard == kStdSod80) name = "SOD_80";
-        if (m_view.m_chipKind == kChipCapacitor && m_view.m_standard == kStdSmdCap) {
-            if (m_view.m_variant == kVarMarks2) pick({"SMD_2_1"});
-            if (m_view.m_variant == kVarMarks3 || m_view.m_variant == kVarMarks4) pick({"SMD_3_1"});
+        if (chipKind == kChipResistor) name = "CHIP_R";
+        if (chipKind == kChipDiode && standard == kStdSod80) name = "SOD_80";
+        if (chipKind == kChipCapacitor && standard == kStdSmdCap) {
+            if (variant == kVarMarks2) pick({"SMD_2_1"});
+            if (variant == kVarMarks3 || variant == kVarMarks4) pick({"SMD_3_1"});
         }
         break;
     case kKindInductor:
-        if (m_view.m_variant == kVarMarks3) pick({"LC_3_0", "LC_3_1"});
-        if (m_view.m_variant == kVarMarks4) pick({"LC_4_0", "LC_4_1", "LC_4_2"});
+        if (variant == kVarMarks3) pick({"LC_3_0", "LC_3_1"});
+        if (variant == kVarMarks4) pick({"LC_4_0", "LC_4_1", "LC_4_2"});
         break;
     case kKindVaricap:
-        if (m_view.m_variant == kVarMarks1) pick({"Var_10", "Var_11"});
-        if (m_view.m_variant == kVarMarks2) pick({"KT26"});
+        if (variant == kVarMarks1) pick({"Var_10", "Var_11"});
+        if (variant == kVarMarks2) pick({"KT26"});
         break;
     case kKindZener:
-        if (m_view.m_standard == kStdJis) name = "JIS";
-        if (m_view.m_standard == kStdDomestic && m_view.m_variant == kVarMarks1) name = "DS";
-        if (m_view.m_standard == kStdDomestic && m_view.m_variant == kVarMarks2) pick({"Diod_11", "Diod_11", "DS", "STAB_818"});
+        if (standard == kStdJis) name = "JIS";
+        if (standard == kStdDomestic && variant == kVarMarks1) name = "DS";
+        if (standard == kStdDomestic && variant == kVarMarks2) pick({"Diod_11", "Diod_11", "DS", "STAB_818"});
         break;
     case kKindDiode:
-        if (m_view.m_standard == kStdProElectron && m_view.m_variant == kVarMarks4) name = "proel";
-        if (m_view.m_standard == kStdDomestic) {
-            if (m_view.m_variant == kVarMarks3) pick({"DS", "DS"});
-            if (m_view.m_variant == kVarMarks2) pick({"Diod_13"});
-            if (m_view.m_variant == kVarMarks1) pick({"Diod_10", "Diod_11", "Diod_12", "Diod_13"});
+        if (standard == kStdProElectron && variant == kVarMarks4) name = "proel";
+        if (standard == kStdDomestic) {
+            if (variant == kVarMarks3) pick({"DS", "DS"});
+            if (variant == kVarMarks2) pick({"Diod_13"});
+            if (variant == kVarMarks1) pick({"Diod_10", "Diod_11", "Diod_12", "Diod_13"});
         }
         break;
     case kKindTransistor:
         name = "KT26";
-        if (m_view.m_variant == kVarSeries3x) pick({"KT315", "KT361"});
-        if (m_view.m_variant == kVarSeries81x) name = "KT27";
+        if (variant == kVarSeries3x) pick({"KT315", "KT361"});
+        if (variant == kVarSeries81x) name = "KT27";
         break;
     case kKindResistor:
-        if (m_view.m_standard == kStdCorning || m_view.m_standard == kStdPanasonic) name = "R_NS";
-        if (m_view.m_standard == kStdGostCode) name = "R_OTHER";
-        if (m_view.m_standard == kStdPhilips && (m_view.m_variant == kVarMarks5 || m_view.m_variant == kVarMarks6)) name = "R_MRS";
-        if (m_view.m_standard == kStdPhilips && m_view.m_variant == kVarMarks4) pick({"R_NFR", "R_SFR", "R_VR", "R_OTHER"});
-        if (m_view.m_standard == kStdGost && m_view.m_variant == kVarMarks3) name = "R_3";
-        if (m_view.m_standard == kStdGost && (m_view.m_variant == kVarMarks4 || m_view.m_variant == kVarMarks6)) name = "R_OTHER";
-        if (m_view.m_standard == kStdGost && m_view.m_variant == kVarMarks5) pick({"R_5A", "R_OTHER"});
+        if (standard == kStdCorning || standard == kStdPanasonic) name = "R_NS";
+        if (standard == kStdGostCode) name = "R_OTHER";
+        if (standard == kStdPhilips && (variant == kVarMarks5 || variant == kVarMarks6)) name = "R_MRS";
+        if (standard == kStdPhilips && variant == kVarMarks4) pick({"R_NFR", "R_SFR", "R_VR", "R_OTHER"});
+        if (standard == kStdGost && variant == kVarMarks3) name = "R_3";
+        if (standard == kStdGost && (variant == kVarMarks4 || variant == kVarMarks6)) name = "R_OTHER";
+        if (standard == kStdGost && variant == kVarMarks5) pick({"R_5A", "R_OTHER"});
         break;
     default:
         break;
@@ -204,27 +207,29 @@ void CViewPictures::LoadAppearancePicture() {
 }
 
 void CViewPictures::LoadTablePicture() {
+    const CRalvikView& v = m_view;
+    const int kind = v.m_kind, standard = v.m_standard, variant = v.m_variant, chipKind = v.m_chipKind;
     std::string name;
-    switch (m_view.m_kind) {
+    switch (kind) {
     case kKindInductor: name = "Tabl_LC.bmp"; break;
     case kKindVaricap: name = "Tabl_DSV.bmp"; break;
     case kKindZener:
-        if (m_view.m_standard == kStdDomestic) name = "Tabl_DSV.bmp";
-        if (m_view.m_standard == kStdJis) name = "Tabl_JIS_C_7012.bmp";
+        if (standard == kStdDomestic) name = "Tabl_DSV.bmp";
+        if (standard == kStdJis) name = "Tabl_JIS_C_7012.bmp";
         break;
     case kKindDiode:
-        if (m_view.m_standard == kStdDomestic) name = "Tabl_DSV.bmp";
-        if (m_view.m_standard == kStdProElectron) name = "Tabl_PROEL.bmp";
+        if (standard == kStdDomestic) name = "Tabl_DSV.bmp";
+        if (standard == kStdProElectron) name = "Tabl_PROEL.bmp";
         break;
     case kKindChip:
-        if (m_view.m_chipKind == kChipResistor && m_view.m_standard == kStdPhilips) name = "Tabl_Chip.gif";
-        if (m_view.m_chipKind == kChipResistor && m_view.m_standard == kStdBourns) name = "Tabl_Chip_B.gif";
-        if (m_view.m_chipKind == kChipCapacitor)
-            name = m_view.m_standard == kStdSmdCap && m_view.m_variant == kVarMarks4 ? "Tabl_Chip_SMD_4.gif" : "Tabl_Chip_SMD.gif";
+        if (chipKind == kChipResistor && standard == kStdPhilips) name = "Tabl_Chip.gif";
+        if (chipKind == kChipResistor && standard == kStdBourns) name = "Tabl_Chip_B.gif";
+        if (chipKind == kChipCapacitor)
+            name = standard == kStdSmdCap && variant == kVarMarks4 ? "Tabl_Chip_SMD_4.gif" : "Tabl_Chip_SMD.gif";
         break;
     case kKindResistor:
-        if (m_view.m_standard >= kStdGost && m_view.m_standard <= kStdPanasonic) name = "Tabl_Rez.bmp";
-        if (m_view.m_standard == kStdGostCode) name = "Tabl_Rez_X.gif";
+        if (standard >= kStdGost && standard <= kStdPanasonic) name = "Tabl_Rez.bmp";
+        if (standard == kStdGostCode) name = "Tabl_Rez_X.gif";
         break;
     default:
         break;

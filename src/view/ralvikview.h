@@ -349,7 +349,6 @@ public:
     // Runs "Резисторы" after every print job and print preview.
     void OnEndPrinting();
 
-
     // ============================================================================================
     // Mode commands (menu 128 and the kind toolbars). Handlers take no argument; each resets
     // the entry, clears the reverse flag and invalidates.
@@ -428,7 +427,6 @@ public:
     // The right button: "Отменить цвет" while it is enabled.
     void OnRButtonDown(unsigned flags, platform::CPoint point);
 
-
 private:
     std::unique_ptr<CSodScreen> m_sodScreen;
     std::unique_ptr<CTransistorScreen> m_transistorScreen;
@@ -480,7 +478,6 @@ public:
     void ApplySettings(const struct SettingsValues& values);
     // Set when the last save failed (the user was told; the old file stayed).
     bool m_lastSaveFailed = false;
-
 
     // Painting. OnDraw fills the canvas and dispatches; dc is the canvas.
     void OnDraw(platform::CDC& dc);

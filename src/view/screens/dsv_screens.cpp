@@ -271,8 +271,8 @@ void CDsvScreens::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
 
 void CDsvScreens::DrawDiodeCodeScreen(CDC& dc, int h, int o, int f) {
     CRalvikView& v = m_view;
-    v.Painter().DrawCaptionBar(dc, h, o, f, v.m_texts["DETERMINATION_TYPE_DIODE"] + "  " + v.m_texts["STANDART_PROEL"], 150,
-                     "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, v.m_texts["DETERMINATION_TYPE_DIODE"] + "  " + v.m_texts["STANDART_PROEL"],
+                               150, "BLUE");
     if (v.m_markPos >= 0 && v.m_markPos <= 3) ShadeColumn(dc, v.m_markPos, 337);
     v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     if (v.m_variant == kVarMarks4) {

@@ -57,7 +57,8 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
             dc.SetROP2(platform::R2_COPYPEN);
         }
     } else {
-        v.Painter().DrawImageAt(v.Pictures().GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y,
+                                platform::SRCAND);
         if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
     }
 

@@ -177,7 +177,8 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         const bool two = v.m_variant == kVarMarks2;
         v.Painter().DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
         shade(190, 50, two ? 331 : 350, two ? 2 : 4);
-        v.Painter().DrawImageAt(v.Pictures().GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50,
+                                platform::SRCAND);
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, 0});
         auto dot = [&](int position, const CRect& r) {
             const int c = v.m_colour[position];
