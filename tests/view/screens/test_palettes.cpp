@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/commands.h"
 #include "platform/host.h"
 #include "platform/recording_dc.h"
 #include "view/modecommandids.h"
@@ -395,6 +396,26 @@ TEST_F(Entry, RightClickUndoesOnlyWhileAvailable) {
     v.m_markPos = 3;
     v.EntryUndo().OnCancelColour();
     EXPECT_EQ(v.m_markPos, 3);
+}
+
+// "Отменить цвет" as the menus and toolbars reach it: the view's command block wires the command
+// and its state to the undo.
+TEST_F(Entry, UndoCommandAndItsStateGoThroughTheRouter) {
+    platform::CommandTarget target;
+    v.RegisterCommands(target);
+    platform::CommandRouter router;
+    router.AddTarget(&target);
+    v.OnResistors();
+    v.m_markPos = 0;
+    EXPECT_FALSE(router.Update(cmd::kCancelColour).enabled);
+    v.m_markPos = 2;
+    v.m_colour.fill(4);
+    EXPECT_TRUE(router.Update(cmd::kCancelColour).enabled);
+    const int before = host.invalidations;
+    ASSERT_TRUE(router.Execute(cmd::kCancelColour));
+    EXPECT_EQ(v.m_markPos, 1);
+    EXPECT_EQ(v.m_colour[2], -1);
+    EXPECT_EQ(host.invalidations, before + 1);
 }
 
 }  // namespace
