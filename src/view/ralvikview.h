@@ -5,6 +5,8 @@
 // and hit-tested by arithmetic. The view holds the state every screen shares (kind, standard,
 // variant, the entry) and owns one CIdentScreen per screen family, which holds the state only
 // its screens use; the paint and mouse dispatch forwards to the family of the current screen.
+// It owns as well what the screens share (the painter of buttons and pictures, the palette and
+// grid arithmetic, the undo command, the picture store) and the start and characteristics pages.
 // Members are grouped by role; a member without a meaningful value after construction is noted
 // with the operation that sets it.
 #pragma once
@@ -262,7 +264,8 @@ public:
     static constexpr platform::CPoint kHandbookDownArrow{845, 474};
 
     // ============================================================================================
-    // Pictures and bitmaps (loaded before the window exists, released by OnDestroy)
+    // Pictures of the current screen and the handbook (loaded by the picture store, released by
+    // OnDestroy)
     platform::PicturePtr m_markingPicture;     // reloaded by ResetEntry and every left press
     platform::PicturePtr m_appearancePicture;  // strip of body variants in the variant grid
     platform::PicturePtr m_tablePicture;       // drawn at (10, 50) by most screens
@@ -337,7 +340,7 @@ public:
     // capacitor, diode, zener, varicap and inductor screen, the series 3x transistors, and the
     // resistors with body pictures (GOST five marks, Philips and Panasonic four, CORNING three).
     bool HasVariantGrid() const;
-    // The strip of body pictures at the grid's place ("" for none); LoadAppearancePicture loads
+    // The strip of body pictures at the grid's place ("" for none); the picture store loads
     // this name + ".gif". A grid screen whose variant has no pictures shows no strip, and the SMD
     // chip-capacitor screen shows its strip, framing body variant 0, without being a grid screen.
     std::string AppearancePictureName() const;
