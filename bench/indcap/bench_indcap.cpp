@@ -2,6 +2,7 @@
 // the full repaint of the 910 x 710 canvas that follows it), and one paint of each screen with
 // its body variant, on the Qt canvas with the program's own pictures.
 #include "screen_bench.h"
+#include "view/viewpictures.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Open(CRalvikView& v, int kind, int marks, int body) {
     if (marks == 5) v.OnModeCommand(ralvik::cmd::kMarks5);
     if (marks == 6) v.OnModeCommand(ralvik::cmd::kMarks6);
     v.m_bodyVariant = body;
-    v.LoadMarkingPicture();
+    v.Pictures().LoadMarkingPicture();
 }
 
 void BM_HoverCapacitorPalette(benchmark::State& state) {

@@ -6,7 +6,7 @@ namespace ralvik::capcode {
 
 // SMD codes. Rows of the keypad columns; "" or a negative value where a row has no character.
 // Two and three characters: voltage letter, value letter, multiplier digit (the letters
-// themselves are the keypad symbols of CRalvikView::SmdCapKeyChar3 and SmdCapKeyChar4).
+// themselves are the keypad symbols of CSmdCapScreen::KeyChar3 and KeyChar4).
 const char* Smd3VoltageText(int row);   // "" for a row without a letter
 double Smd3LetterValue(int row);        // significand of the value letter, -1 none
 // Four characters: voltage letter, tens, units, multiplier digit.

@@ -1,6 +1,6 @@
-// Handbook mode: the paint dispatch of the handbook pages, the characteristics page of an
-// identified semiconductor and the mouse wheel over the pin lists. The pages themselves are drawn
-// by their families (handbook_tables, handbook_pictures, handbook_ms).
+// Handbook mode: the paint dispatch of the handbook pages and the mouse wheel over the pin lists.
+// The pages themselves are drawn by their families (handbook_tables, handbook_pictures,
+// handbook_ms); the characteristics pages of an identified semiconductor by characteristics.cpp.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "view/handbook_tables.h"
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -101,7 +102,7 @@ void CRalvikView::SyncHandbookFromFrame() {
 void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
     const std::unique_ptr<CDC> memory = MemoryContext(dc);
     m_captionText = m_texts.HandbookCaption(m_handbookCategory);
-    DrawCaptionBar(dc, lineHeight, offset, flag, m_captionText, 250, "GREEN");
+    m_painter->DrawCaptionBar(dc, lineHeight, offset, flag, m_captionText, 250, "GREEN");
 
     const int framePage = m_frame ? m_frame->GetHandbookPage() : m_handbookPage;
     if (framePage == kPageTable || framePage == kPagePackage) m_handbookPage = framePage;
@@ -123,61 +124,6 @@ void CRalvikView::DrawHandbook(CDC& dc, int lineHeight, int offset, int flag) {
     }
     if (const HandbookPagePainter painter = HandbookPainterFor(category, m_handbookPage))
         painter(*this, dc, memory.get(), lineHeight, 0, 0);
-}
-
-namespace {
-// The characteristics page: the table or package page of the identified part's database; no
-// page for any other page number.
-void DrawFoundPage(CRalvikView& v, CDC& dc, CDC* memory, int lineHeight, int category) {
-    if (const auto painter = CRalvikView::HandbookPainterFor(category, v.m_handbookPage);
-        painter && v.m_handbookPage <= kPagePackage)
-        painter(v, dc, memory, lineHeight, 0, 0);
-}
-}  // namespace
-
-void CRalvikView::DrawFoundTranz(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 2);
-    m_captionText.clear();
-    if (!m_typeText.empty()) m_captionText += m_typeText;
-    if (!m_groupLetter.empty()) m_captionText += m_groupLetter;
-    if (!m_month.empty()) m_captionText += ", " + m_month;
-    if (!m_year.empty()) m_captionText += ", " + m_year;
-    dc.TextOut(10, 50, m_captionText);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
-}
-
-void CRalvikView::DrawFoundDiod(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    dc.TextOut(10, 50, m_typeText);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 3);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
-}
-
-void CRalvikView::DrawFoundStab(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    dc.TextOut(10, 50, m_typeText);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 4);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
-}
-
-void CRalvikView::DrawFoundVar(CDC& dc, int lineHeight, int, int) {
-    const std::unique_ptr<CDC> memory = MemoryContext(dc);
-    dc.TextOut(10, 50, m_typeText);
-    DrawFoundPage(*this, dc, memory.get(), lineHeight, 5);
-    if (m_markPos == kMarkComplete) {
-        DrawNextButton(dc);
-        DrawBackButton(dc);
-    }
 }
 
 // --- wheel and supply arrows -----------------------------------------------------------------

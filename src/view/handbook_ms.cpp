@@ -9,6 +9,8 @@
 #include "i18n/langfile.h"
 #include "view/viewframe.h"
 #include "view/handbook_ms.h"
+#include "view/viewpainter.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -69,11 +71,11 @@ void CHandbookMsPages::DrawMsTable(CDC& dc, CDC*, int lineHeight, int, int) {
         dc.TextOut(10, 70, kNotFound);
         return;
     }
-    m_view.DrawImageAt(m_view.GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
     ListScrollState& s = m_view.m_frame->functionList();
     if (s.lastFirstRow > 0) {
-        if (s.firstRow >= 0) m_view.DrawPageDownButton(dc);
-        if (s.firstRow > 0) m_view.DrawPageUpButton(dc);
+        if (s.firstRow >= 0) m_view.Painter().DrawPageDownButton(dc);
+        if (s.firstRow > 0) m_view.Painter().DrawPageUpButton(dc);
     }
     DrawMsHead(dc, *r, lineHeight);
     int first = 0, last = 0;
@@ -95,7 +97,7 @@ void CHandbookMsPages::DrawMsPower(CDC& dc, CDC* memoryDc, int lineHeight, int, 
         dc.TextOut(10, 70, kNotFound);
         return;
     }
-    m_view.DrawImageAt(m_view.GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Tabl_Ms.gif"), dc, 10, 300, kSrcAnd);
     ListScrollState& s = m_view.m_frame->supplyList();
     if (s.lastFirstRow > 0) {
         if (s.firstRow >= 0) DrawSupplyDownButton(dc, memoryDc);
@@ -122,12 +124,12 @@ void CHandbookMsPages::DrawMsParameterCaptions(CDC& dc, int x, int y, const std:
     // ("3,5" gives 3); missing or non-numeric text gives 0.
     const std::string kol = ReadLangString(path, section, "kol");
     const int rows = std::max(0, static_cast<int>(std::strtol(kol.c_str(), nullptr, 10)));
-    const auto title = m_view.GrafPicture("Title_Parametrs.gif");
-    const auto row = m_view.GrafPicture("Table_Parametrs.gif");
-    m_view.DrawImageAt(title, dc, x, y, kSrcAnd);
+    const auto title = m_view.Pictures().GrafPicture("Title_Parametrs.gif");
+    const auto row = m_view.Pictures().GrafPicture("Table_Parametrs.gif");
+    m_view.Painter().DrawImageAt(title, dc, x, y, kSrcAnd);
     int py = y + m_view.m_titleParamsHeight - 1;
     for (int k = 0; k < rows && row; ++k) {
-        m_view.DrawImageAt(row, dc, x, py, kSrcAnd);
+        m_view.Painter().DrawImageAt(row, dc, x, py, kSrcAnd);
         py += m_view.m_tableParamsHeight - 1;
     }
     int ty = y + m_view.m_titleParamsHeight;
@@ -183,8 +185,9 @@ void CHandbookMsPages::DrawMsDelay(CDC& dc, CDC*, int, int, int) {
     }
     const int y0 = 310;
     const std::string& diagram = r->Slot(MicrocircuitRecord::kDelayDiagram);
-    if (!diagram.empty() && m_view.LoadHandbookPicture("Time", diagram)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
-    m_view.DrawImageAt(m_view.GrafPicture("Time.gif"), dc, 10, y0, kSrcAnd);
+    if (!diagram.empty() && m_view.Pictures().LoadHandbookPicture("Time", diagram))
+        m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Time.gif"), dc, 10, y0, kSrcAnd);
     const int rowsY[4] = {y0 + 60, y0 + 80, y0 + 98, y0 + 118};
     const int markX[3] = {21, 55, 94};
     const int valueX[3] = {135, 210, 280};
@@ -216,12 +219,14 @@ int DownArrowBitmap(int state) {
 
 void CHandbookMsPages::DrawSupplyUpButton(CDC& dc, CDC*) {
     const int state = m_view.m_frame ? m_view.m_frame->supplyList().upState : kButtonDisabled;
-    m_view.DrawBitmapAt(m_view.Bitmap(UpArrowBitmap(state)), dc, CRalvikView::kHandbookUpArrow.x, CRalvikView::kHandbookUpArrow.y);
+    m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(UpArrowBitmap(state)), dc, CRalvikView::kHandbookUpArrow.x,
+                                  CRalvikView::kHandbookUpArrow.y);
 }
 
 void CHandbookMsPages::DrawSupplyDownButton(CDC& dc, CDC*) {
     const int state = m_view.m_frame ? m_view.m_frame->supplyList().downState : kButtonDisabled;
-    m_view.DrawBitmapAt(m_view.Bitmap(DownArrowBitmap(state)), dc, CRalvikView::kHandbookDownArrow.x, CRalvikView::kHandbookDownArrow.y);
+    m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(DownArrowBitmap(state)), dc,
+                                  CRalvikView::kHandbookDownArrow.x, CRalvikView::kHandbookDownArrow.y);
 }
 
 }  // namespace ralvik

@@ -8,6 +8,8 @@
 #include "view/viewframe.h"
 #include "platform/files.h"
 #include "view/handbook_pictures.h"
+#include "view/viewpainter.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -30,14 +32,6 @@ std::string RenamePackage(const std::string& name, bool allThree) {
 
 }  // namespace
 
-bool CRalvikView::LoadHandbookPicture(const std::string& folder, const std::string& name) {
-    m_handbookPicture.reset();
-    const std::string dir = folder.empty() ? m_programFolder : platform::JoinPath(m_programFolder, folder);
-    m_handbookPicture = platform::LoadPicture(dir, name + ".gif");
-    m_handbookLoadResult = m_handbookPicture ? 0 : -1;
-    return m_handbookLoadResult == 0;
-}
-
 void CHandbookPicturePages::DrawRecordPicture(CDC& dc, int index, const std::string& slot, const char* folder, int x, int y) {
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
@@ -46,7 +40,8 @@ void CHandbookPicturePages::DrawRecordPicture(CDC& dc, int index, const std::str
         return;
     }
     if (slot.empty()) return;
-    if (m_view.LoadHandbookPicture(folder, slot)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
+    if (m_view.Pictures().LoadHandbookPicture(folder, slot))
+        m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, x, y, kSrcAnd);
 }
 
 namespace {
@@ -127,7 +122,8 @@ void CHandbookPicturePages::DrawPinRecord(CDC& dc, CDC*, int, int, int) {
     // directory between commands), still as a plain file name only.
     const std::string& folder = r->Slot(PinoutRecord::kFolder);
     const char* dir = folder == "P" ? "Pin" : (folder == "K" ? "Korpus" : "");
-    if (m_view.LoadHandbookPicture(dir, picture)) m_view.DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
+    if (m_view.Pictures().LoadHandbookPicture(dir, picture))
+        m_view.Painter().DrawImageClipped(m_view.m_handbookPicture, dc, 100, 50, kSrcAnd);
 }
 
 }  // namespace ralvik

@@ -1,6 +1,6 @@
 // CHandbookPicturePages: the picture pages of the handbook, the package, scheme and appearance
 // pages and the record pages of packages and pin-outs. Each paint loads the view's one handbook
-// picture anew (CRalvikView::LoadHandbookPicture) from Korpus, Pin or Func under the program folder.
+// picture anew (CViewPictures::LoadHandbookPicture) from Korpus, Pin or Func under the program folder.
 #pragma once
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "view/handbook_tables.h"
 #include "view/ralvikview.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -438,7 +439,7 @@ void CHandbookPrintPage::PrintHandbookPage(CDC& dc, int horzRes, int vertRes, in
     }
 
     if (c.picture.empty()) return;
-    if (!m_view.LoadHandbookPicture("Korpus", c.picture)) return;
+    if (!m_view.Pictures().LoadHandbookPicture("Korpus", c.picture)) return;
     const platform::Picture& pic = *m_view.m_handbookPicture;
     const int s = 5 + 4 * pic.width > horzRes ? 2 : 4;
     dc.StretchPicture(pic, platform::CRect(5, y, 5 + s * pic.width, y + s * pic.height),

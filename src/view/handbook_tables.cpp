@@ -12,6 +12,8 @@
 #include "view/handbook_tables.h"
 
 #include "view/viewframe.h"
+#include "view/viewpainter.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -436,26 +438,30 @@ void CHandbookTablePages::DrawTranzTable(CDC& dc, CDC*, int, int, int) {
     DrawPageHead(dc, r->Name(), &r->Slot(TransistorRecord::kAnalogue), 180, DescribeTranzType(m_view, *r));
     const std::string& kind = r->Slot(TransistorRecord::kKind);
     if (kind == "BT") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_BT.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Tranz_BT.gif"), dc, 10, 70, platform::SRCAND);
         for (const HeadingSwap& h : kBtHeadings)
-            if (r->Slot(h.unitSlot) == h.unit) m_view.DrawBitmapAt(m_view.Bitmap(h.bitmap), dc, h.x, h.y);
+            if (r->Slot(h.unitSlot) == h.unit)
+                m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(h.bitmap), dc, h.x, h.y);
         WriteRow(dc, *r, 195, kBtRow1);
         WriteRow(dc, *r, 365, kBtRow2);
     } else if (kind == "PT") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_PT.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Tranz_PT.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 177, kPtRow1);
         WriteRow(dc, *r, 317, kPtRow2);
     } else if (kind == "OT") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_OT.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Tranz_OT.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 195, kOtRow1);
         WriteRow(dc, *r, 365, kOtRow2);
     } else if (kind == "DIG") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Tranz_Dig.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Tranz_Dig.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 150, kDigRow);
-        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N") m_view.DrawImageAt(m_view.GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
-        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P") m_view.DrawImageAt(m_view.GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "N-P-N")
+            m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("dig_npn.gif"), dc, 10, 200, platform::SRCAND);
+        if (r->Slot(TransistorRecord::kDigStructure) == "P-N-P")
+            m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("dig_pnp.gif"), dc, 10, 200, platform::SRCAND);
     } else if (kind == "SVCH_GAAS_P") {
-        m_view.DrawImageAt(m_view.GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Tabl_SVCH_GAAS_P.gif"), dc, 10, 70,
+                                     platform::SRCAND);
         WriteRow(dc, *r, 119, kSvchRow);
     }
 }
@@ -467,11 +473,12 @@ void CHandbookTablePages::DrawDiodTable(CDC& dc, CDC*, int, int, int) {
     if (!r) return NotFound(dc);
     DrawPageHead(dc, r->Name(), &r->Slot(DiodeRecord::kAnalogue), 100, DescribeDiodType(m_view, *r));
     if (r->Slot(DiodeRecord::kKind) == "OB") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Diod.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Diod.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 180, kDiodObRow);
     } else if (r->Slot(DiodeRecord::kKind) == "IZ") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Diod_Iz.gif"), dc, 10, 70, platform::SRCAND);
-        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс") m_view.DrawBitmapAt(m_view.Bitmap(263), dc, 67, 245);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Diod_Iz.gif"), dc, 10, 70, platform::SRCAND);
+        if (r->Slot(DiodeRecord::kIzPulseWidthUnit) == "мкс")
+            m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(263), dc, 67, 245);
         WriteText(dc, 15, 198, DescribeLedColour(m_view, *r));
         WriteRow(dc, *r, 198, kDiodIzRow1);
         WriteRow(dc, *r, 365, kDiodIzRow2);
@@ -484,7 +491,7 @@ void CHandbookTablePages::DrawStabTable(CDC& dc, CDC*, int, int, int) {
                                           [](const CRecordStore& s, int i) { return s.GetStabRecord(i); });
     if (!r) return NotFound(dc);
     DrawPageHead(dc, r->Name(), &r->Slot(ZenerRecord::kAnalogue), 200, DescribeStabType(m_view, *r));
-    m_view.DrawImageAt(m_view.GrafPicture("Dan_Stab.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Stab.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 180, kStabRow);
 }
 
@@ -495,7 +502,7 @@ void CHandbookTablePages::DrawVarTable(CDC& dc, CDC*, int, int, int) {
     if (!r) return NotFound(dc);
     m_view.m_captionText = "Варикап";
     DrawPageHead(dc, r->Name(), nullptr, 0, m_view.m_captionText);
-    m_view.DrawImageAt(m_view.GrafPicture("Dan_Var.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Var.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 180, kVarRow);
 }
 
@@ -505,8 +512,9 @@ void CHandbookTablePages::DrawStabilizTable(CDC& dc, CDC*, int, int, int) {
                                               [](const CRecordStore& s, int i) { return s.GetStabilizRecord(i); });
     if (!r) return NotFound(dc);
     DrawPageHead(dc, r->Name(), &r->Slot(RegulatorRecord::kAnalogue), 280, DescribeStabilizType(m_view, *r));
-    m_view.DrawImageAt(m_view.GrafPicture("Dan_Stabiliz.gif"), dc, 10, 70, platform::SRCAND);
-    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА") m_view.DrawBitmapAt(m_view.Bitmap(252), dc, 190, 70);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Stabiliz.gif"), dc, 10, 70, platform::SRCAND);
+    if (r->Slot(RegulatorRecord::kIoutUnit) == "мА")
+        m_view.Painter().DrawBitmapAt(m_view.Pictures().Bitmap(252), dc, 190, 70);
     WriteRow(dc, *r, 150, kStabilizRow);
 }
 
@@ -520,13 +528,14 @@ void CHandbookTablePages::DrawPereklTable(CDC& dc, CDC*, int h, int, int) {
     if (!r) return NotFound(dc);
     DrawPageHead(dc, r->Name(), &r->Slot(SwitchRecord::kAnalogue), 240, PereklKindName(m_view, *r));
     if (r->Slot(SwitchRecord::kKind) == "DIP") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Perekl_Dip.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Perekl_Dip.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 225, kDipRow);
         dc.TextOut(10, 280, DescribePereklContacts(m_view, *r));
         dc.TextOut(10, 280 + 2 * h, DescribePereklBody(m_view, *r));
         dc.TextOut(10, 280 + 4 * h, DescribePereklSlider(m_view, *r));
     } else if (r->Slot(SwitchRecord::kKind) == "KLAV") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_Perekl_Klav.gif"), dc, 10, 70,
+                                     platform::SRCAND);
         WriteRow(dc, *r, 225, kKlavRow);
         dc.TextOut(10, 280, "Цвет корпуса - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 8)));
         dc.TextOut(10, 280 + 2 * h, "Цвет клавиши - " + PereklColourName(r->Slot(SwitchRecord::kKlavFirst + 9)));
@@ -545,7 +554,9 @@ void CHandbookTablePages::DrawFotoAlemTable(CDC& dc, CDC*, int, int, int) {
     if (kind == "F_T") m_view.m_captionText = "Фототранзистор";
     DrawPageHead(dc, r->Name(), &r->Slot(PhotoElementRecord::kAnalogue), 180, m_view.m_captionText);
     if (kind != "F_D" && kind != "F_T") return;
-    m_view.DrawImageAt(m_view.GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.Painter().DrawImageAt(
+        m_view.Pictures().GrafPicture(kind == "F_D" ? "Dan_FotoDiod.gif" : "Dan_FotoTranz.gif"), dc, 10, 70,
+        platform::SRCAND);
     if (r->Slot(PhotoElementRecord::kHousing) == "B") dc.TextOut(20, 155, "Черная");
     if (r->Slot(PhotoElementRecord::kHousing) == "P") dc.TextOut(20, 155, "Прозрачная");
     if (kind == "F_D")
@@ -560,9 +571,10 @@ void CHandbookTablePages::DrawDergPredTable(CDC& dc, CDC*, int h, int, int) {
                                                [](const CRecordStore& s, int i) { return s.GetDergPredRecord(i); });
     if (!r) return NotFound(dc);
     DrawPageHead(dc, r->Name(), &r->Slot(FuseHolderRecord::kAnalogue), 180, DescribeDergPredType(m_view, *r));
-    m_view.DrawImageAt(m_view.GrafPicture("Dan_DergPred.gif"), dc, 10, 70, platform::SRCAND);
+    m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_DergPred.gif"), dc, 10, 70, platform::SRCAND);
     WriteRow(dc, *r, 130, kDergPredRow);
-    if (r->diameterFlag != 0) m_view.DrawImageAt(m_view.Bitmap(272), dc, 145, 127, platform::SRCAND);
+    if (r->diameterFlag != 0)
+        m_view.Painter().DrawImageAt(m_view.Pictures().Bitmap(272), dc, 145, 127, platform::SRCAND);
     dc.TextOut(10, 195, DescribeDergPredMaterial(m_view, *r));
     dc.TextOut(10, 195 + 2 * h, DescribeDergPredContact(m_view, *r));
     dc.TextOut(10, 195 + 4 * h, "Дополнительно - " + (r->Slot(FuseHolderRecord::kExtra).empty() ? std::string("Значение не задано") : r->Slot(FuseHolderRecord::kExtra)));
@@ -576,13 +588,13 @@ void CHandbookTablePages::DrawOptpTable(CDC& dc, CDC*, int, int, int) {
     DrawPageHead(dc, r->Name(), &r->Slot(OptocouplerRecord::kAnalogue), 100, DescribeOptpType(m_view, *r));
     const std::string& kind = r->Slot(OptocouplerRecord::kKind);
     if (kind == "DI") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_OPTP_DIOD.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_OPTP_DIOD.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 200, kOptpDiodRow);
     } else if (kind == "TR") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_OPTP_TRANZ.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_OPTP_TRANZ.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 200, kOptpTranzRow);
     } else if (kind == "TI") {
-        m_view.DrawImageAt(m_view.GrafPicture("Dan_OPTP_TIR.gif"), dc, 10, 70, platform::SRCAND);
+        m_view.Painter().DrawImageAt(m_view.Pictures().GrafPicture("Dan_OPTP_TIR.gif"), dc, 10, 70, platform::SRCAND);
         WriteRow(dc, *r, 195, kOptpTirRow);
     }
 }

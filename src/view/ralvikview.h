@@ -5,6 +5,8 @@
 // and hit-tested by arithmetic. The view holds the state every screen shares (kind, standard,
 // variant, the entry) and owns one CIdentScreen per screen family, which holds the state only
 // its screens use; the paint and mouse dispatch forwards to the family of the current screen.
+// It owns as well what the screens share (the painter of buttons and pictures, the palette and
+// grid arithmetic, the undo command, the picture store) and the start and characteristics pages.
 // Members are grouped by role; a member without a meaningful value after construction is noted
 // with the operation that sets it.
 #pragma once
@@ -41,6 +43,12 @@ class CHandbookMsPages;
 class CHandbookPrintPage;
 class CViewSettings;
 class CViewCommands;
+class CCharacteristicsPages;
+class CStartPage;
+class CViewPainter;
+class CEntryPalette;
+class CEntryUndo;
+class CViewPictures;
 class CRalvikView;
 
 // --- enumerations (stored as 32-bit ints) -----------------------------------------------------
@@ -200,7 +208,7 @@ public:
     int m_handbookCategory = 2;                // the frame's category copy; PreCreateWindow sets 2
     int m_bodyVariant = -1;                    // variant-grid selection; -1 none
     int m_reverse = 0;                         // 1 while the marking came from the reverse conversion
-    int m_undoAvailable = 0;                   // set by OnUpdateCancelColour
+    int m_undoAvailable = 0;                   // set by the undo command's state
 
     // ============================================================================================
     // Entry state: the marking being entered and its decoded result
@@ -241,9 +249,7 @@ public:
     static constexpr int kCanvasWidth = 910;
     static constexpr int kCanvasHeight = 710;
     int m_lineHeight = 16;           // character height of the window's font; set at creation
-    int m_startPageLineHeight = 0;   // set while painting
     platform::CPoint m_cellPoint{};  // scratch of the painters
-    platform::Brush m_paletteBrush = platform::Brush::NullBrush();
     platform::Font m_labelFont{"Arial", 24, 700};
     std::string m_versionText;       // "9.6"
     std::string m_printFooter;       // "Ralvik 9.6" and the maker's contact line
@@ -260,20 +266,14 @@ public:
     static constexpr platform::CPoint kHandbookDownArrow{845, 474};
 
     // ============================================================================================
-    // Pictures and bitmaps (loaded before the window exists, released by OnDestroy)
+    // Pictures of the current screen and the handbook (loaded by the picture store, released by
+    // OnDestroy)
     platform::PicturePtr m_markingPicture;     // reloaded by ResetEntry and every left press
     platform::PicturePtr m_appearancePicture;  // strip of body variants in the variant grid
     platform::PicturePtr m_tablePicture;       // drawn at (10, 50) by most screens
     platform::PicturePtr m_handbookPicture;    // the handbook page's picture
-    std::map<std::string, platform::PicturePtr> m_grafPictures;  // fixed pictures of Graf by file name
-    std::map<int, platform::PicturePtr> m_bitmaps;               // resource bitmaps by id
-    // The fixed pictures and the bitmaps without a stored size, read at creation and decoded when
-    // a paint first asks for them (GrafPicture, Bitmap); an entry of the two maps above wins.
-    std::map<std::string, platform::DeferredPicturePtr> m_deferredGrafPictures;
-    std::map<int, platform::DeferredPicturePtr> m_deferredBitmaps;
     int m_titleParamsHeight = 0;   // "Title_Parametrs.gif"
     int m_tableParamsHeight = 0;   // "Table_Parametrs.gif"
-    int m_lastLoadResult = 0;
 
     // ============================================================================================
     // Settings (Ralvik.ini) and the favourites list.
@@ -303,6 +303,7 @@ public:
     const CDsvScreens& DsvScreens() const { return *m_dsvScreens; }
     CResistorCodeScreens& ResistorCodeScreens() { return *m_resistorCodeScreens; }
     const CResistorCodeScreens& ResistorCodeScreens() const { return *m_resistorCodeScreens; }
+    CResistorBandScreen& ResistorBandScreen() { return *m_resistorBandScreen; }
     CInductorScreen& InductorScreen() { return *m_inductorScreen; }
     CCapacitorColourScreen& CapacitorColourScreen() { return *m_capacitorColourScreen; }
     CCapCodeScreen& CapCodeScreen() { return *m_capCodeScreen; }
@@ -312,6 +313,19 @@ public:
     CHandbookPicturePages& HandbookPictures() { return *m_handbookPictures; }
     CHandbookMsPages& HandbookMs() { return *m_handbookMs; }
     CHandbookPrintPage& HandbookPrint() { return *m_handbookPrint; }
+    // The characteristics pages of an identified semiconductor (screen 2).
+    CCharacteristicsPages& Characteristics() { return *m_characteristics; }
+    // The start page, with its bitmaps.
+    CStartPage& StartPage() { return *m_startPage; }
+    // The drawing helpers that the screens and pages share (buttons, pictures, caption bar).
+    CViewPainter& Painter() const { return *m_painter; }
+    // Palette, keypad, sample and variant-grid hit-tests and frames, and the palettes' brush.
+    CEntryPalette& EntryPalette() const { return *m_entryPalette; }
+    // "Отменить цвет" and its state.
+    CEntryUndo& EntryUndo() const { return *m_entryUndo; }
+    // The picture store: resource bitmaps, the fixed pictures of Graf and the loaders of the
+    // current screen's and the handbook's pictures.
+    CViewPictures& Pictures() const { return *m_pictures; }
 
     // ============================================================================================
     // Entry reset and life
@@ -322,7 +336,7 @@ public:
     // capacitor, diode, zener, varicap and inductor screen, the series 3x transistors, and the
     // resistors with body pictures (GOST five marks, Philips and Panasonic four, CORNING three).
     bool HasVariantGrid() const;
-    // The strip of body pictures at the grid's place ("" for none); LoadAppearancePicture loads
+    // The strip of body pictures at the grid's place ("" for none); the picture store loads
     // this name + ".gif". A grid screen whose variant has no pictures shows no strip, and the SMD
     // chip-capacitor screen shows its strip, framing body variant 0, without being a grid screen.
     std::string AppearancePictureName() const;
@@ -332,11 +346,6 @@ public:
     void OnDestroy();
     // Runs "Резисторы" after every print job and print preview.
     void OnEndPrinting();
-
-    // Pictures of the current screen (defined with the picture loading of the view's creation).
-    void LoadMarkingPicture();
-    void LoadAppearancePicture();
-    void LoadTablePicture();
 
     // ============================================================================================
     // Commands: every command of the message map is wired by RegisterCommands (mode commands,
@@ -350,30 +359,8 @@ public:
     const CViewCommands& Commands() const { return *m_commands; }
 
     // ============================================================================================
-    // Palettes, hit-testing and entry undo
-    void PaletteHit(int x, int y);
-    platform::CPoint PaletteCellPoint() const;
-    void GridCellAt(int x, int y);
-    platform::CPoint GridCellPoint() const;
-    int VariantAt(int x, int y) const;  // cell counted from the top visible row
-    void HoverResistorPalette(unsigned flags, int x, int y);
-    void DrawSampleFrame(platform::CDC& dc) const;
-    void DrawVariantFrame(platform::CDC& dc) const;  // nothing on a screen without a strip of body pictures
-    void OnCancelColour();
-    void OnUpdateCancelColour(platform::CmdUI& ui);
+    // The right button: "Отменить цвет" while it is enabled.
     void OnRButtonDown(unsigned flags, platform::CPoint point);
-    // One undo step: clears the mark being entered (its colour, slot text and transistor text as
-    // asked) and moves back to position to (nothing for a negative to); keypadY >= 0 moves the
-    // keypad to the column of to at that height. The screen families build their steps on it.
-    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY);
-    void UndoCapColourMark();
-    void UndoCapCodeMark();
-    void UndoChipMark();
-
-    // Keypad symbols at the current mark position, "-" where the symbol is refused.
-    std::string SmdCapKeyChar3(int cell) const;    // SMD capacitors, two or three characters
-    std::string SmdCapKeyChar4(int cell) const;    // SMD capacitors, four characters
-
 
 private:
     std::unique_ptr<CSodScreen> m_sodScreen;
@@ -391,6 +378,12 @@ private:
     std::unique_ptr<CHandbookPrintPage> m_handbookPrint;
     std::unique_ptr<CViewSettings> m_settings;
     std::unique_ptr<CViewCommands> m_commands;
+    std::unique_ptr<CCharacteristicsPages> m_characteristics;
+    std::unique_ptr<CStartPage> m_startPage;
+    std::unique_ptr<CViewPainter> m_painter;
+    std::unique_ptr<CEntryPalette> m_entryPalette;
+    std::unique_ptr<CEntryUndo> m_entryUndo;
+    std::unique_ptr<CViewPictures> m_pictures;
 
     void Invalidate() const;
     void SetVariantArrows();
@@ -407,64 +400,18 @@ public:
     // tables of Base. OnCreate: line height from the window's font (dc), fonts, code tables,
     // language texts, the settings archive; returns 0.
     bool PreCreateWindow();
-    // The pictures of the screens after the start page (the bitmaps without a size, the fixed
-    // pictures of Graf, the sample pictures' sizes), read once: by PreCreateWindow, or, when
-    // m_screenPicturesOnLeaving is set before it, by leaving the start page.
-    void ReadScreenPictures();
-    bool m_screenPicturesOnLeaving = false;
-    bool m_screenPicturesRead = false;
     int OnCreate(platform::CDC& windowDC);
     // After the frame's first activation: leaves the start page at once when the settings
     // switch it off, so that no paint ever changes the screen.
     void OnInitialUpdate();
 
-    // Pictures and data paths.
-    std::string MakeDataPath(const std::string& subfolder, const std::string& fileName) const;
-    // A resource bitmap (Res/<id>.bmp) with its height and width (0 when missing).
-    platform::PicturePtr LoadBitmapSize(int resourceId, int& height, int& width);
-    platform::PicturePtr LoadGrafPicture(const std::string& fileName);
-    platform::PicturePtr Bitmap(int resourceId) const;
-    platform::PicturePtr GrafPicture(const std::string& fileName) const;
-    // Packs the bytes of the pictures not decoded yet (the window calls it once it is up, so the
-    // start does not wait for it); returns the bytes they hold.
-    std::size_t CompactDeferredPictures() const;
-    // Start-page bitmaps with their sizes.
-    struct StartBitmap {
-        platform::PicturePtr picture;
-        int height = 0;
-        int width = 0;
-    };
-    StartBitmap m_headerIcon, m_logo, m_separator, m_newsTitleIcon, m_newsBullet;
 
     // Painting. OnDraw fills the canvas and dispatches; dc is the canvas.
     void OnDraw(platform::CDC& dc);
     void DrawAll(platform::CDC& dc, int lineHeight, int flag);
-    // The client size (the part of the canvas the window shows); DrawImageClipped uses it.
+    // The client size (the part of the canvas the window shows); the painter's DrawImageClipped
+    // uses it.
     platform::CSize m_clientSize{kCanvasWidth, kCanvasHeight};
-    void DrawButton(platform::CDC& dc, const BitmapButton& button) const;
-    void DrawNextButton(platform::CDC& dc);
-    void DrawBackButton(platform::CDC& dc);
-    void DrawStartCheckButton(platform::CDC& dc);
-    void DrawListUpButton(platform::CDC& dc);
-    void DrawListDownButton(platform::CDC& dc);
-    void DrawPageUpButton(platform::CDC& dc);
-    void DrawPageDownButton(platform::CDC& dc);
-    void DrawScrolledPicture(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawImageAt(const platform::PicturePtr& image, platform::CDC& dc, int x, int y, std::uint32_t rop) const;
-    void DrawImageClipped(const platform::PicturePtr& image, platform::CDC& dc, int x, int y, std::uint32_t rop) const;
-    platform::CSize DrawBitmapAt(const platform::PicturePtr& bitmap, platform::CDC& dc, int x, int y) const;
-    void DrawCaptionBar(platform::CDC& dc, int lineHeight, int offset, int flag, const std::string& title, int x,
-                        const std::string& colourName);
-    void DrawLabelBox(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void SetBrushRez(int index);
-    void SetBrushDsv(int index);
-    void SetBrushTranz4(int index);
-    void SetBrushTranz2(int index);
-    void SetBrushSod(int index);
-
-    // Start page.
-    void DrawStartPage(platform::CDC& dc, int lineHeight, int offset);
-    void LeaveStartPage();
 
     // Mouse input (client coordinates = canvas coordinates).
     void OnLButtonDown(unsigned flags, platform::CPoint point);
@@ -479,10 +426,6 @@ public:
     // Each screen's painter and its pick and hover routines; until a screen is built its
     // painter shows the caption bar alone and its picks do nothing. (The resistor screens have
     // their own block below.)
-    void DrawFoundTranz(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawFoundDiod(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawFoundStab(platform::CDC& dc, int lineHeight, int offset, int flag);
-    void DrawFoundVar(platform::CDC& dc, int lineHeight, int offset, int flag);
     void DrawHandbook(platform::CDC& dc, int lineHeight, int offset, int flag);
     // In handbook mode, takes the frame's category and its page copy (when 0 or 1) as the paint
     // dispatcher does. The frame's window runs it before asking the command states, so that a
@@ -490,12 +433,6 @@ public:
     void SyncHandbookFromFrame();
 
     // --- resistor screens
-    // Colour bands of standards 0..3 and the code keypad of standard 5: the left click, handed to
-    // the band or the code family. A refused colour or symbol beeps and keeps the mark position.
-    void PickResistorColour(unsigned flags, int x, int y);
-    // The digit of the hovered band colour: black..white give 0..9; silver, gold, no cell and
-    // black at mark position 0 give -1.
-    double ColourDigit() const;
     // "Обратное преобразование" (32992): value, unit, tolerance and TCR to colour bands.
     void OnReverseConversion();
 
@@ -510,10 +447,8 @@ public:
     // Returns true: the default handling has nothing to add for the canvas.
     bool OnMouseWheel(unsigned flags, int delta, platform::CPoint point);
 
-    // --- the handbook picture, shared by the picture, microcircuit and print pages
-    // Releases the handbook picture and loads folder/name.gif under the program folder (folder ""
-    // is the program folder itself); name must be a plain file name. Keeps and returns the result.
-    bool LoadHandbookPicture(const std::string& folder, const std::string& name);
+    // --- the handbook picture, shared by the picture, microcircuit and print pages (loaded by the
+    // picture store's LoadHandbookPicture)
     int m_handbookLoadResult = -1;  // 0 after a successful load of the handbook picture
 };
 

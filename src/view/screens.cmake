@@ -1,10 +1,11 @@
 # The identification screens: one class per screen family behind CIdentScreen (resistor bands,
-# resistor and chip-resistor codes, inductors, transistors, diodes/zeners/varicaps, SOD chip
-# diodes), the capacitor screens still held by CRalvikView, and the entry mechanics they share
-# (palettes, keypads, sample and variant grids, undo).
+# resistor and chip-resistor codes, inductors, capacitor colours, capacitor and SMD capacitor
+# codes, transistors, diodes/zeners/varicaps, SOD chip diodes), and the entry mechanics they
+# share (palettes, keypads, sample and variant grids, undo).
 target_sources(ralvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/identscreen.h
-  ${CMAKE_CURRENT_LIST_DIR}/screens/palettes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/entry_palette.h ${CMAKE_CURRENT_LIST_DIR}/screens/palettes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/entry_undo.h ${CMAKE_CURRENT_LIST_DIR}/screens/entry_undo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/keypadchars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/dsv_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.h ${CMAKE_CURRENT_LIST_DIR}/screens/resistor_screen_common.cpp

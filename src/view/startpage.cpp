@@ -1,8 +1,11 @@
 // The start page: logo, version, the description lines of the language file, the news blocks
 // and the check box that keeps the page for the next start; and the leaving of it.
+#include "view/startpage.h"
+
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 #include "view/viewsettings.h"
+#include "view/viewpainter.h"
 
 namespace ralvik {
 
@@ -26,7 +29,8 @@ void CopyBitmap(CDC& dc, const platform::PicturePtr& bitmap, int x, int y) {
 
 }  // namespace
 
-void CRalvikView::DrawStartPage(CDC& dc, int, int) {
+void CStartPage::Draw(CDC& dc, int, int) {
+    CRalvikView& v = m_view;
     const platform::Font systemFont = dc.GetFont();
     const platform::Font font48{"Arial", 48, 700};
     platform::Font font36{"Arial", 36, 700};
@@ -37,49 +41,49 @@ void CRalvikView::DrawStartPage(CDC& dc, int, int) {
     dc.SetTextColor(RGB(255, 255, 255));
     dc.SetBkMode(platform::TRANSPARENT);
     CopyBitmap(dc, m_logo.picture, 10, 70);
-    dc.FillRect(platform::CRect(0, 0, kCanvasWidth, 50), platform::Brush::SolidBrush(band));
+    dc.FillRect(platform::CRect(0, 0, CRalvikView::kCanvasWidth, 50), platform::Brush::SolidBrush(band));
 
     dc.SelectFont(font22);
-    const std::string& header = m_texts["newpossibilities"];
+    const std::string& header = v.m_texts["newpossibilities"];
     const int headerWidth = dc.GetTextExtent(header).cx;
-    dc.TextOut(kCanvasWidth - headerWidth - 15, 10, header);
-    CopyBitmap(dc, m_headerIcon.picture, kCanvasWidth - headerWidth - 20 - 24, 10);
+    dc.TextOut(CRalvikView::kCanvasWidth - headerWidth - 15, 10, header);
+    CopyBitmap(dc, m_headerIcon.picture, CRalvikView::kCanvasWidth - headerWidth - 20 - 24, 10);
 
-    dc.FillRect(platform::CRect(0, 610, kCanvasWidth, 710), platform::Brush::SolidBrush(band));
-    DrawNextButton(dc);
+    dc.FillRect(platform::CRect(0, 610, CRalvikView::kCanvasWidth, 710), platform::Brush::SolidBrush(band));
+    v.Painter().DrawNextButton(dc);
     CopyBitmap(dc, m_separator.picture, 280, 120);
 
     // Left column: the version, then the six lines laid out for the three known files.
     dc.SelectFont(font48);
     int y = 330 + dc.GetTextHeight();
     dc.SelectFont(font36);
-    dc.TextOut(120, y, m_versionText);
+    dc.TextOut(120, y, v.m_versionText);
     y += dc.GetTextHeight() + 20;
     dc.SelectFont(font22);
-    const std::string& file = m_language.fileName;
+    const std::string& file = v.m_language.fileName;
     const int layout = file == "Russian.lng" ? 0 : file == "English.lng" ? 1 : file == "Ukrainian.lng" ? 2 : -1;
     if (layout >= 0) {
         const int h22 = dc.GetTextHeight();
         for (const auto& line : kLeadLines) {
             const int x = layout == 0 ? line.russianX : layout == 1 ? line.englishX : line.ukrainianX;
-            dc.TextOut(x, y, line.key ? m_texts[line.key] : std::string("+"));
+            dc.TextOut(x, y, line.key ? v.m_texts[line.key] : std::string("+"));
             y += h22;
         }
     }
 
     dc.SelectFont(systemFont);
-    m_startCheckButton.left = 280 + 10;
-    m_startCheckButton.top = 610 - 20 - 13;
-    DrawStartCheckButton(dc);
+    v.m_startCheckButton.left = 280 + 10;
+    v.m_startCheckButton.top = 610 - 20 - 13;
+    DrawCheckButton(dc);
     dc.SetTextColor(RGB(255, 255, 255));
-    dc.TextOut(m_startCheckButton.left + 2 * 13, m_startCheckButton.top - 2, m_texts["DISP_UNDER_FOLL_START"]);
+    dc.TextOut(v.m_startCheckButton.left + 2 * 13, v.m_startCheckButton.top - 2, v.m_texts["DISP_UNDER_FOLL_START"]);
 
     // News blocks right of the separator; an empty title hides its block and leaves no gap.
     const int h = dc.GetTextHeight();
-    m_startPageLineHeight = h;
+    m_lineHeight = h;
     y = 70;
     for (int block = 1; block <= 5; ++block) {
-        const std::string& title = m_texts.NewsTitle(block);
+        const std::string& title = v.m_texts.NewsTitle(block);
         if (title.empty()) continue;
         CopyBitmap(dc, m_newsTitleIcon.picture, 295, y);
         dc.SetTextColor(RGB(255, 255, 255));
@@ -87,37 +91,40 @@ void CRalvikView::DrawStartPage(CDC& dc, int, int) {
         y += h;
         dc.SetTextColor(RGB(221, 221, 238));
         for (int line = 1; line <= 7; ++line) {
-            const std::string& text = m_texts.NewsLine(block, line);
+            const std::string& text = v.m_texts.NewsLine(block, line);
             if (text.empty()) continue;
-            if (m_texts.NewsPic(block, line) == "1") CopyBitmap(dc, m_newsBullet.picture, 321, y + 2);
+            if (v.m_texts.NewsPic(block, line) == "1") CopyBitmap(dc, m_newsBullet.picture, 321, y + 2);
             dc.TextOut(340, y, text);
             y += line == 7 ? 2 * h : h;
         }
-        if (m_texts.NewsLine(block, 7).empty()) y += h;
+        if (v.m_texts.NewsLine(block, 7).empty()) y += h;
     }
     dc.SetTextColor(RGB(0, 0, 0));
 }
 
-void CRalvikView::LeaveStartPage() {
-    ReadScreenPictures();
+void CStartPage::DrawCheckButton(CDC& dc) { m_view.Painter().DrawButton(dc, m_view.m_startCheckButton); }
+
+void CStartPage::Leave() {
+    CRalvikView& v = m_view;
+    v.Pictures().ReadScreenPictures();
     // Checked, with or without the pointer over it, keeps the page for the next start.
-    m_settings->m_startPageSwitch =
-        m_startCheckButton.state == kCheckOn || m_startCheckButton.state == kCheckOnHover ? 1 : 0;
-    m_settings->SaveSettings();
-    if (m_frame) m_frame->ActivateFrame(-1);
-    m_screen = kScreenIdentify;
-    m_nextButton.left = 743;
-    m_nextButton.top = 465;
-    m_nextButton.state = kButtonNormal;
-    m_backButton.left = 712;
-    m_backButton.top = 465;
-    m_backButton.state = kButtonDisabled;
+    const int check = v.m_startCheckButton.state;
+    v.Settings().m_startPageSwitch = check == kCheckOn || check == kCheckOnHover ? 1 : 0;
+    v.Settings().SaveSettings();
+    if (v.m_frame) v.m_frame->ActivateFrame(-1);
+    v.m_screen = kScreenIdentify;
+    v.m_nextButton.left = 743;
+    v.m_nextButton.top = 465;
+    v.m_nextButton.state = kButtonNormal;
+    v.m_backButton.left = 712;
+    v.m_backButton.top = 465;
+    v.m_backButton.state = kButtonDisabled;
     m_separator.picture.reset();
-    if (m_frame) {
-        const CRecordStore& f = m_frame->records();
-        auto copy = [this](int db, int count, std::string version) {
-            m_databases[static_cast<std::size_t>(db)].count = count;
-            m_databases[static_cast<std::size_t>(db)].version = std::move(version);
+    if (v.m_frame) {
+        const CRecordStore& f = v.m_frame->records();
+        auto copy = [&v](int db, int count, std::string version) {
+            v.m_databases[static_cast<std::size_t>(db)].count = count;
+            v.m_databases[static_cast<std::size_t>(db)].version = std::move(version);
         };
         copy(kDbSwitches, f.GetPereklCount(), f.GetPereklVersion());
         copy(kDbPinouts, f.GetPinCount(), f.GetPinVersion());
@@ -132,7 +139,7 @@ void CRalvikView::LeaveStartPage() {
         copy(kDbPackages, f.GetKorpusCount(), f.GetKorpusVersion());
         copy(kDbOptocouplers, f.GetOptpCount(), f.GetOptpVersion());
     }
-    ResetEntry(0);
+    v.ResetEntry(0);
 }
 
 }  // namespace ralvik

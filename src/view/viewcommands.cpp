@@ -4,6 +4,7 @@
 #include "platform/commands.h"
 #include "view/modecommandids.h"
 #include "view/ralvikview.h"
+#include "view/screens/entry_undo.h"
 
 namespace ralvik {
 
@@ -17,8 +18,8 @@ void CViewCommands::Register(platform::CommandTarget& t) {
     t.OnUpdate(cmd::kReverseConversion, [this](platform::CmdUI& ui) {
         ui.Enable(m_view.m_kind == kKindResistor && m_view.m_standard == kStdGost);
     });
-    t.OnCommand(cmd::kCancelColour, [this] { m_view.OnCancelColour(); });
-    t.OnUpdate(cmd::kCancelColour, [this](platform::CmdUI& ui) { m_view.OnUpdateCancelColour(ui); });
+    t.OnCommand(cmd::kCancelColour, [this] { m_view.EntryUndo().OnCancelColour(); });
+    t.OnUpdate(cmd::kCancelColour, [this](platform::CmdUI& ui) { m_view.EntryUndo().OnUpdateCancelColour(ui); });
     parameters.Register(t);
     databases.Register(t);
     print.Register(t);

@@ -1,9 +1,31 @@
 // The view's creation.
+#include "i18n/langfile.h"
+#include "platform/files.h"
 #include "view/ralvikview.h"
+#include "view/startpage.h"
+#include "view/viewpictures.h"
+#include "view/screens/dsv_screens.h"
 #include "view/updatecheck.h"
 #include "view/viewsettings.h"
 
 namespace ralvik {
+
+bool CRalvikView::PreCreateWindow() {
+    EnsureLanguageKey();
+    m_programFolder = platform::CurrentDirectory();
+
+    m_pictures->ReadAtCreation();
+
+    {
+        // The tables open bare names; without Base they are looked for in the program folder.
+        platform::ScopedCurrentDirectory base(platform::JoinPath(m_programFolder, "Base"));
+        m_dsvScreens->LoadStabCodes();
+        m_dsvScreens->LoadDiodCodes();
+        m_dsvScreens->LoadVarCodes();
+    }
+    m_handbookCategory = 2;
+    return true;
+}
 
 int CRalvikView::OnCreate(platform::CDC& windowDC) {
     // The line height is the character height of the window's own font.
@@ -25,9 +47,9 @@ int CRalvikView::OnCreate(platform::CDC& windowDC) {
 
 void CRalvikView::OnInitialUpdate() {
     if (m_screen != kScreenStart || m_settings->m_startPageSwitch != 0) return;
-    m_startPageLineHeight = m_lineHeight;
+    m_startPage->m_lineHeight = m_lineHeight;
     m_nextButton.state = kButtonNormal;
-    LeaveStartPage();
+    m_startPage->Leave();
 }
 
 }  // namespace ralvik

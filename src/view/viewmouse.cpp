@@ -4,6 +4,11 @@
 #include "view/viewframe.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/startpage.h"
+#include "view/screens/entry_palette.h"
+#include "view/screens/entry_undo.h"
+#include "view/viewpictures.h"
+#include "view/screens/resistor_screen.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/dsv_screens.h"
 #include "view/screens/inductor_screen.h"
@@ -84,12 +89,12 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
                                             : m_grid.pictureHeight;
         if (VariantGridBox().ContainsOpen(point) && HasVariantGrid()) {
             if (m_kind == kKindZener) m_markPos = 0;
-            m_bodyVariant = VariantAt(x, y) + m_grid.topRow;
+            m_bodyVariant = m_entryPalette->VariantAt(x, y) + m_grid.topRow;
             Invalidate();
         }
     }
     // 2. The marking picture is read afresh on every press.
-    LoadMarkingPicture();
+    m_pictures->LoadMarkingPicture();
 
     // 3. Characteristics page.
     if (m_screen == kScreenCharacteristics) {
@@ -169,13 +174,24 @@ void CRalvikView::OnLButtonDown(unsigned flags, CPoint point) {
     case kKindZener:
     case kKindDiode: m_dsvScreens->Pick(flags, x, y); break;
     case kKindTransistor: m_transistorScreen->Pick(flags, x, y); break;
-    case kKindResistor: PickResistorColour(flags, x, y); break;
+    case kKindResistor:
+        // Colour bands of standards 0..3, the code keypad of standard 5.
+        if (m_standard == kStdGostCode)
+            m_resistorCodeScreens->Pick(flags, x, y);
+        else
+            m_resistorBandScreen->Pick(flags, x, y);
+        break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Pick(flags, x, y);
         if (m_capMode == kCapCode) m_capCodeScreen->Pick(flags, x, y);
         break;
     default: break;
     }
+}
+
+void CRalvikView::OnRButtonDown(unsigned, CPoint) {
+    if (m_undoAvailable) m_entryUndo->OnCancelColour();
+    // The framework's default handling of the right button has nothing to do here.
 }
 
 void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
@@ -186,7 +202,7 @@ void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
             if (InButton(m_downArrow, point)) {
                 ++m_grid.topRow;
                 ++m_bodyVariant;
-                LoadMarkingPicture();
+                m_pictures->LoadMarkingPicture();
             }
         }
         if (m_upArrow.state == kButtonPressed) {
@@ -194,7 +210,7 @@ void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
             if (InButton(m_upArrow, point)) {
                 --m_grid.topRow;
                 --m_bodyVariant;
-                LoadMarkingPicture();
+                m_pictures->LoadMarkingPicture();
             }
         }
         if (m_grid.topRow == 0) {
@@ -234,7 +250,7 @@ void CRalvikView::OnLButtonUp(unsigned, CPoint point) {
         // 4. Leaving the start page.
         const bool pressed = m_nextButton.state == kButtonPressed;
         m_nextButton.state = kButtonNormal;
-        if (pressed && InButton(m_nextButton, point)) LeaveStartPage();
+        if (pressed && InButton(m_nextButton, point)) m_startPage->Leave();
         Invalidate();
     }
     // 5. Handbook.
@@ -313,7 +329,13 @@ void CRalvikView::OnMouseMove(unsigned flags, CPoint point) {
     case kKindVaricap:
     case kKindZener:
     case kKindDiode: m_dsvScreens->Hover(flags, x, y); break;
-    case kKindResistor: HoverResistorPalette(flags, x, y); break;
+    case kKindResistor:
+        m_palette.hovered = -1;
+        if (m_standard == kStdGostCode)
+            m_resistorCodeScreens->Hover(flags, x, y);
+        else
+            m_resistorBandScreen->Hover(flags, x, y);
+        break;
     case kKindCapacitor:
         if (m_capMode == kCapColour) m_capacitorColourScreen->Hover(flags, x, y);
         if (m_capMode == kCapCode) m_capCodeScreen->Hover(flags, x, y);

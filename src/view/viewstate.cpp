@@ -20,6 +20,12 @@
 #include "view/modecommandids.h"
 #include "view/viewcommands.h"
 #include "view/viewsettings.h"
+#include "view/characteristics.h"
+#include "view/startpage.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
+#include "view/screens/entry_undo.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -37,7 +43,13 @@ CRalvikView::CRalvikView()
       m_handbookPictures(std::make_unique<CHandbookPicturePages>(*this)),
       m_handbookMs(std::make_unique<CHandbookMsPages>(*this)),
       m_handbookPrint(std::make_unique<CHandbookPrintPage>(*this)),
-      m_settings(std::make_unique<CViewSettings>(m_texts)), m_commands(std::make_unique<CViewCommands>(*this)) {
+      m_settings(std::make_unique<CViewSettings>(m_texts)), m_commands(std::make_unique<CViewCommands>(*this)),
+      m_characteristics(std::make_unique<CCharacteristicsPages>(*this)),
+      m_startPage(std::make_unique<CStartPage>(*this)),
+      m_painter(std::make_unique<CViewPainter>(*this)),
+      m_entryPalette(std::make_unique<CEntryPalette>(*this)),
+      m_entryUndo(std::make_unique<CEntryUndo>(*this)),
+      m_pictures(std::make_unique<CViewPictures>(*this)) {
     m_nextButton.left = 860;
     m_nextButton.top = 630;
     m_nextButton.state = kButtonNormal;
@@ -264,9 +276,9 @@ void CRalvikView::ResetEntry(int keep) {
         // A new screen always starts with its grid scrolled back to the top, whatever strip
         // the screen before it showed.
         m_grid.topRow = 0;
-        LoadMarkingPicture();
-        LoadAppearancePicture();
-        LoadTablePicture();
+        m_pictures->LoadMarkingPicture();
+        m_pictures->LoadAppearancePicture();
+        m_pictures->LoadTablePicture();
     }
     if (!ShowsAppearanceStrip()) {
         // The strip of the screen before is not this screen's: no rows, nothing to scroll.
@@ -285,14 +297,14 @@ void CRalvikView::OnDestroy() {
     m_dsvScreens->FreeCodes();
     for (auto* b : {&m_nextButton, &m_backButton, &m_startCheckButton, &m_upArrow, &m_downArrow})
         for (auto& pic : b->bitmaps) pic.reset();
-    m_bitmaps.clear();
-    m_deferredBitmaps.clear();
+    m_pictures->m_bitmaps.clear();
+    m_pictures->m_deferredBitmaps.clear();
     m_markingPicture.reset();
     m_appearancePicture.reset();
     m_tablePicture.reset();
     m_handbookPicture.reset();
-    m_grafPictures.clear();
-    m_deferredGrafPictures.clear();
+    m_pictures->m_grafPictures.clear();
+    m_pictures->m_deferredGrafPictures.clear();
     m_codeTables.reset();
 }
 

@@ -14,6 +14,7 @@
 #include "view/screens/dsv_screens.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
+#include "view/viewpictures.h"
 
 using namespace ralvik;
 
@@ -215,7 +216,7 @@ TEST(ResetEntry, NoCellOfTheScreenBeforeStaysHovered) {
     for (int keep : {0, 1}) {
         CRalvikView v;
         v.OnModeCommand(cmd::kResistors);
-        v.HoverResistorPalette(0, 150, 210);  // the sixth colour of the band palette
+        v.OnMouseMove(0, {150, 210});  // the sixth colour of the band palette
         ASSERT_EQ(v.m_palette.hovered, 5);
         v.m_standard = kStdGostCode;  // the code keypad, whose column 0 also has a sixth cell
         v.ResetEntry(keep);
@@ -402,15 +403,15 @@ TEST(ViewLife, DestroyReleasesWhatTheViewOwns) {
     v.Settings().m_favourites.push_back(std::make_unique<FavouriteEntry>());
     v.DsvScreens().CodeTable(kKindDiode).rows.push_back(std::make_unique<MarkTableEntry>());
     v.m_markingPicture = std::make_shared<platform::Picture>();
-    v.m_grafPictures["scroll.bmp"] = std::make_shared<platform::Picture>();
-    v.m_bitmaps[235] = std::make_shared<platform::Picture>();
+    v.Pictures().m_grafPictures["scroll.bmp"] = std::make_shared<platform::Picture>();
+    v.Pictures().m_bitmaps[235] = std::make_shared<platform::Picture>();
     v.m_nextButton.bitmaps[0] = std::make_shared<platform::Picture>();
     v.OnDestroy();
     EXPECT_TRUE(v.Settings().m_favourites.empty());
     EXPECT_TRUE(v.DsvScreens().CodeTable(kKindDiode).empty());
     EXPECT_EQ(v.m_markingPicture, nullptr);
-    EXPECT_TRUE(v.m_grafPictures.empty());
-    EXPECT_TRUE(v.m_bitmaps.empty());
+    EXPECT_TRUE(v.Pictures().m_grafPictures.empty());
+    EXPECT_TRUE(v.Pictures().m_bitmaps.empty());
     EXPECT_EQ(v.m_nextButton.bitmaps[0], nullptr);
     EXPECT_EQ(v.m_codeTables, nullptr);
     // Releasing twice, or lookups after release, are harmless.

@@ -34,6 +34,7 @@
 #include "view/ralvikview.h"
 #include "view/viewsettings.h"
 #include "view/qt/viewwidget.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -105,7 +106,7 @@ MainWindow::MainWindow(Creation creation)
     m_view->SetFrame(m_frame.get());
     // Started first-paint-first, the pictures of the screens after the start page wait for it
     // to be left.
-    if (creation == Creation::FirstPaintFirst) m_view->m_screenPicturesOnLeaving = true;
+    if (creation == Creation::FirstPaintFirst) m_view->Pictures().m_screenPicturesOnLeaving = true;
     if (creation == Creation::Whole) PrepareView();
     m_viewWidget = new ViewWidget(this);
     if (creation == Creation::Whole) m_viewWidget->SetView(m_view.get());
@@ -181,7 +182,7 @@ void MainWindow::CompleteCreation() {
     m_frame->onLayoutChanged = [this] { SyncBars(); };
     SyncBars();
     if (m_activated) UpdateCommandStates();
-    m_view->CompactDeferredPictures();
+    m_view->Pictures().CompactDeferredPictures();
     ReturnFreeHeap();
 }
 

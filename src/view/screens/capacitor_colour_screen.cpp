@@ -9,6 +9,9 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -70,7 +73,7 @@ void CCapacitorColourScreen::Hover(unsigned, int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (x >= 119 && x <= 189 && y >= 110 && y <= 336) {
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         Invalidate();
     }
 }
@@ -94,7 +97,7 @@ void CCapacitorColourScreen::Pick(unsigned, int, int) {
         case CapRole::Digit1:
         case CapRole::Digit2:
         case CapRole::Digit3: {
-            const double digit = v.ColourDigit();
+            const double digit = v.EntryPalette().ColourDigit();
             if (digit != -1) {
                 v.m_slot[p].value = digit;
                 accepted = true;
@@ -160,7 +163,7 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
     CRalvikView& v = m_view;
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_NOMINAL_CAPACITOR"], v.m_texts[CapVariantTitleKey(v.m_variant)], v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     if (v.m_markPos == kMarkComplete) dc.TextOut(250, 480, v.m_texts["MP_RESULT"] + " " + v.m_result);
@@ -176,17 +179,17 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
             const CRect column = CapActiveColumn(tableScheme, v.m_markPos);
             if (!column.IsRectEmpty()) dc.FillRect(column, grey);
         }
-        v.DrawImageAt(v.GrafPicture(CapTableName(tableScheme)), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(CapTableName(tableScheme)), dc, 10, 50, platform::SRCAND);
     }
     const CapBodyLayout layout = CapLayoutFor(v.m_variant, v.m_bodyVariant);
     if (!layout.marks.empty()) {
-        v.DrawImageAt(v.m_markingPicture, dc, layout.picture.x, layout.picture.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, layout.picture.x, layout.picture.y, platform::SRCAND);
         for (std::size_t i = 0; i < layout.marks.size() && i < v.m_colour.size(); ++i) {
             const CapMark& mark = layout.marks[i];
             const int colour = v.m_colour[i];
             if (colour == -1 || mark.rect.IsRectEmpty()) continue;
-            v.SetBrushRez(colour);
-            const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
+            v.EntryPalette().SetBrushRez(colour);
+            const platform::Brush old = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
             const CRect& r = mark.rect;
             switch (mark.shape) {
             case CapMark::Rect: dc.Rectangle(r.left, r.top, r.right, r.bottom); break;
@@ -198,14 +201,38 @@ void CCapacitorColourScreen::Draw(platform::CDC& dc, int h, int offset, int flag
                 break;
             }
             dc.SelectBrush(old);
-            v.m_paletteBrush = platform::Brush::NullBrush();
+            v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
         }
     }
     if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SelectPen(oldPen);
     dc.SetROP2(platform::R2_COPYPEN);
-    v.DrawScrolledPicture(dc, h, offset, flag);
+    v.Painter().DrawScrolledPicture(dc, h, offset, flag);
     dc.SetROP2(platform::R2_COPYPEN);
+}
+
+void CCapacitorColourScreen::Undo() {
+    const int p = m_view.m_markPos, b = m_view.m_bodyVariant;
+    int to = -1;
+    switch (m_view.m_variant) {
+    case kVarMarks3:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}});
+        break;
+    case kVarMarks4:
+        if (b >= 0 && b <= 3) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}});
+        else if (b >= 4 && b <= 6) to = StepTarget(p, {{3, 0}, {4, 3}, {6, 4}});
+        break;
+    case kVarMarks5:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {3, 1}, {4, 3}, {5, 4}, {6, 5}});
+        else if (b == 1 || b == 2) to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}, {6, 4}});
+        break;
+    case kVarMarks6:
+        if (b == 0) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}});
+        break;
+    default:
+        break;
+    }
+    StepBack(to, true, false, false, -1);
 }
 
 }  // namespace ralvik

@@ -16,6 +16,8 @@ public:
     void Pick(unsigned flags, int x, int y) override;
     // The preview of the palette cell under the cursor.
     void Hover(unsigned flags, int x, int y) override;
+    // One step back along the marks of the chosen body variant's scheme.
+    void Undo() override;
 
     // The band scheme's result text; the capacitor code screen runs it with variant 2, whose
     // two digits and multiplier it reads the same way.

@@ -8,6 +8,9 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -35,7 +38,7 @@ void CCapCodeScreen::Hover(unsigned, int x, int y) {
     const int p = v.m_markPos;
     if (p < 0 || p > 2) return;
     if (x >= 11 + 72 * p && x <= 81 + 72 * p && y >= 85 && y <= 272) {
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         Invalidate();
     }
 }
@@ -84,7 +87,7 @@ void CCapCodeScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int fla
     const std::string title = v.m_texts["DETERMINATION_NOMINAL_CAPACITOR"] + " " +
                               (v.m_variant == kVarMarks3 ? v.m_texts["MARKING_3_X"] : std::string()) + " " +
                               v.m_texts["CODE_MARKING"];
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
     const int p = v.m_markPos;
     if (p == kMarkComplete) dc.TextOut(250, 480, v.m_texts["MP_RESULT"] + " " + v.m_result);
 
@@ -96,12 +99,12 @@ void CCapCodeScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int fla
         dc.Rectangle(10 + 72 * p, 50, 82 + 72 * p, 274);
         dc.SelectBrush(oldBrush);
     }
-    v.DrawImageAt(v.GrafPicture("Tabl_KondCode3.gif"), dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_KondCode3.gif"), dc, 10, 50, platform::SRCAND);
 
     const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
     dc.SetBkMode(platform::TRANSPARENT);
     if (v.m_bodyVariant == 0) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 300, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 300, platform::SRCAND);
         if (v.m_variant == kVarMarks3) {
             dc.SetTextColor(RGB(0, 0, 0));
             for (int i = 0; i < 3; ++i) {
@@ -116,7 +119,12 @@ void CCapCodeScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int fla
     if (v.m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
     dc.SelectPen(oldPen);
-    v.DrawScrolledPicture(dc, lineHeight, offset, flag);
+    v.Painter().DrawScrolledPicture(dc, lineHeight, offset, flag);
+}
+
+void CCapCodeScreen::Undo() {
+    if (m_view.m_variant == kVarMarks3 && m_view.m_bodyVariant == 0)
+        StepBack(StepTarget(m_view.m_markPos, {{1, 0}, {2, 1}}), true, false, false, 84);
 }
 
 }  // namespace ralvik

@@ -16,6 +16,8 @@ public:
     void Pick(unsigned flags, int x, int y) override;
     // The preview of the key under the cursor in the column of the digit being entered.
     void Hover(unsigned flags, int x, int y) override;
+    // One step back along the three digits of the disc body.
+    void Undo() override;
 
 private:
     // The digit of the hovered key: rows 0..9 give 0..9, no key -1.

@@ -10,6 +10,9 @@
 #include "marking/resistor_texts.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -91,7 +94,7 @@ void CResistorCodeScreens::PickChipResistorCode(int x, int y) {
     const int p = v.m_markPos;
     if (p < 0 || p > 3 || !ChipKeypadColumnBox(p).ContainsOpen({x, y})) return;  // silently ignored
 
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const int cell = v.m_palette.hovered;
     const bool letter = IsInHouseLetterPosition(v.m_standard, v.m_variant, p);
     v.m_slot[p].text = letter ? MultiplierLetter(cell) : CodeDigitChar(cell);
@@ -137,7 +140,7 @@ void CResistorCodeScreens::DrawChipResistorScreen(platform::CDC& dc, int lineHei
     const std::string title =
         JoinTitlePositions({v.m_texts["DETERMINATION_CHIP"], v.m_texts["RESISTOR_ON"],
                             v.m_texts[ChipVariantTitleKey(v.m_variant)], v.m_texts["CODE_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
@@ -164,9 +167,9 @@ void CResistorCodeScreens::DrawChipResistorScreen(platform::CDC& dc, int lineHei
     const bool codeForm = IsChipResistorCodeForm(v.m_standard, v.m_variant);
 
     if (v.m_standard == kStdBourns && codeForm) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
         shadeHeader();
-        v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
         if (v.m_slot[0].text == "0") DrawKeypadColumn(dc, 82, 84, 1);
         if (v.m_variant == kVarMarks4)
             drawCode({{27, 0}, {44, 1}, {59, 2}, {77, 3}});
@@ -181,14 +184,14 @@ void CResistorCodeScreens::DrawChipResistorScreen(platform::CDC& dc, int lineHei
             if (noInHouseLetter)
                 DrawKeypadColumn(dc, 154, 84, 10);
             else
-                v.DrawImageAt(v.GrafPicture("DOP_CHIP_B.gif"), dc, 154, 84, platform::SRCCOPY);
+                v.Painter().DrawImageAt(v.Pictures().GrafPicture("DOP_CHIP_B.gif"), dc, 154, 84, platform::SRCCOPY);
         } else {
             dc.TextOut(10, 450, v.m_texts["MP_BOURNS_M4"]);
         }
     } else if (v.m_standard == kStdPhilips && codeForm) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
         shadeHeader();
-        v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
         if (v.m_variant == kVarMarks4) {
             if (v.m_slot[0].text != "R") {
                 DrawKeypadColumn(dc, 154, 103, 9);
@@ -202,7 +205,7 @@ void CResistorCodeScreens::DrawChipResistorScreen(platform::CDC& dc, int lineHei
             drawCode({{33, 0}, {50, 1}, {67, 3}});
         }
     } else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks1) {
-        v.DrawImageAt(v.m_markingPicture, dc, 350, 150, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 350, 150, platform::SRCAND);
         const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
         dc.SetTextColor(RGB(255, 255, 255));
         dc.TextOut(390, 162, "0");

@@ -11,6 +11,8 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -133,17 +135,17 @@ void CDsvScreens::DrawDsvMarks(CDC& dc, const std::vector<DsvMark>& marks, bool 
         const int colour = v.m_colour[static_cast<std::size_t>(m.position)];
         if (colour == -1) continue;
         if (bandPalette)
-            v.SetBrushRez(colour);
+            v.EntryPalette().SetBrushRez(colour);
         else
-            v.SetBrushDsv(colour);
-        const platform::Brush oldBrush = dc.SelectBrush(v.m_paletteBrush);
+            v.EntryPalette().SetBrushDsv(colour);
+        const platform::Brush oldBrush = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
         if (m.shape == DsvMark::Shape::Ellipse)
             dc.Ellipse(m.rect.left, m.rect.top, m.rect.right, m.rect.bottom);
         else
             dc.Rectangle(m.rect.left, m.rect.top, m.rect.right, m.rect.bottom);
         dc.SelectBrush(oldBrush);
     }
-    v.m_paletteBrush = platform::Brush::NullBrush();
+    v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
     dc.SelectPen(oldPen);
 }
 
@@ -153,7 +155,7 @@ void CDsvScreens::DrawDsvHatchAndFrame(CDC& dc, bool frame) {
         HatchHoveredCell(v, dc);
         dc.SetROP2(platform::R2_COPYPEN);
     }
-    if (frame && v.m_bodyVariant > -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
+    if (frame && v.m_bodyVariant > -1 && v.m_markPos < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
 }
 
@@ -178,7 +180,7 @@ void CDsvScreens::PickDiodeColour(int x, int y) {
     const CCodeTables& codes = v.Codes();
     if (v.m_standard == kStdProElectron) {
         if (!InBandPalette(x, y)) return;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int row = v.m_palette.hovered;
         if (v.m_variant == kVarMarks4) {
             // One position per click: the branches run from the highest position down.
@@ -206,7 +208,7 @@ void CDsvScreens::PickDiodeColour(int x, int y) {
         return;
     }
     if (v.m_standard != kStdDomestic || !InDsvPalette(x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const std::string name = codes.DsvColourName(v.m_palette.hovered);
     switch (v.m_markPos) {
     case 2:
@@ -241,20 +243,20 @@ void CDsvScreens::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
     const std::string title =
         JoinTitlePositions({v.m_texts["DETERMINATION_TYPE_DIODE"], v.m_texts[MarksTitleKey(v.m_variant)],
                             v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 150, "BLUE");
     if (v.m_markPos >= 0 && v.m_markPos <= 2) ShadeColumn(dc, v.m_markPos, 84);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     const std::vector<DsvMark> marks = DiodeMarkLayout(v.m_variant, v.m_bodyVariant);
     if (!marks.empty()) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
         DrawDsvMarks(dc, marks, false);
     }
-    v.DrawLabelBox(dc, h, o, f);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, o, f);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     DrawDsvHatchAndFrame(dc, true);
 
@@ -269,12 +271,12 @@ void CDsvScreens::DrawDiodeScreen(CDC& dc, int h, int o, int f) {
 
 void CDsvScreens::DrawDiodeCodeScreen(CDC& dc, int h, int o, int f) {
     CRalvikView& v = m_view;
-    v.DrawCaptionBar(dc, h, o, f, v.m_texts["DETERMINATION_TYPE_DIODE"] + "  " + v.m_texts["STANDART_PROEL"], 150,
-                     "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, v.m_texts["DETERMINATION_TYPE_DIODE"] + "  " + v.m_texts["STANDART_PROEL"],
+                               150, "BLUE");
     if (v.m_markPos >= 0 && v.m_markPos <= 3) ShadeColumn(dc, v.m_markPos, 337);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     if (v.m_variant == kVarMarks4) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
         using S = DsvMark::Shape;
         DrawDsvMarks(dc,
                      {{0, S::Rectangle, {63, 402, 76, 435}}, {1, S::Rectangle, {78, 402, 92, 435}},
@@ -282,8 +284,8 @@ void CDsvScreens::DrawDiodeCodeScreen(CDC& dc, int h, int o, int f) {
                      true);
     }
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     DrawDsvHatchAndFrame(dc, false);
     DrawDsvResultLine(dc, 480, v.m_markPos == kMarkComplete ? v.m_texts["MP_RESULT"] : std::string(), true);
@@ -305,7 +307,7 @@ void CDsvScreens::PickZenerColour(int x, int y) {
     const CCodeTables& codes = v.Codes();
     if (v.m_standard == kStdJis) {
         if (!InBandPalette(x, y)) return;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int row = v.m_palette.hovered;
         if (v.m_variant == kVarMarks2 || v.m_variant == kVarMarks3) {
             if (v.m_markPos == 1) {
@@ -328,7 +330,7 @@ void CDsvScreens::PickZenerColour(int x, int y) {
         return;
     }
     if (v.m_standard != kStdDomestic || !InDsvPalette(x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const std::string name = codes.DsvColourName(v.m_palette.hovered);
     if (v.m_markPos == 1 && v.m_variant == kVarMarks2) {
         m_markColourName[1] = name;
@@ -346,20 +348,20 @@ void CDsvScreens::DrawZenerColourScreen(CDC& dc, int h, int o, int f) {
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_TYPE_STABILITRON"], v.m_texts[MarksTitleKey(v.m_variant)],
          v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
     const std::vector<DsvMark> marks = ZenerMarkLayout(v.m_variant, v.m_bodyVariant);
     if (!marks.empty()) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 350, platform::SRCAND);
         DrawDsvMarks(dc, marks, false);
     }
     if (v.m_markPos == 0 || v.m_markPos == 1) ShadeColumn(dc, v.m_markPos, 84);
-    v.DrawLabelBox(dc, h, o, f);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, o, f);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     DrawDsvHatchAndFrame(dc, true);
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     std::string prefix;
     if (v.m_markPos == kMarkComplete)
@@ -377,14 +379,14 @@ void CDsvScreens::DrawZenerBandScreen(CDC& dc, int h, int o, int f) {
     const std::string title = JoinTitlePositions({v.m_texts["DETERMINATION_TYPE_STABILITRON_JIS_C_7012"],
                                                   v.m_texts[v.m_variant == kVarMarks3 ? "MARKING_3_X" : "MARKING_2_X"],
                                                   v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
-    v.DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 80, "BLUE");
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 400, platform::SRCAND);
     using S = DsvMark::Shape;
     std::vector<DsvMark> bands{{0, S::Rectangle, {99, 401, 116, 448}}, {1, S::Rectangle, {127, 401, 135, 448}}};
     if (v.m_variant == kVarMarks3) bands.push_back({1, S::Rectangle, {146, 401, 154, 448}});
     DrawDsvMarks(dc, bands, true);
     if (v.m_markPos == 0 || v.m_markPos == 1) ShadeColumn(dc, v.m_markPos, 109);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     DrawDsvHatchAndFrame(dc, false);
     // Nothing stands before the blank until the voltage is complete.
     dc.SetBkMode(platform::TRANSPARENT);
@@ -398,7 +400,7 @@ void CDsvScreens::PickVaricapColour(int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (!InDsvPalette(x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const CCodeTables& codes = v.Codes();
     const std::string name = codes.DsvColourName(v.m_palette.hovered);
     if (v.m_markPos == 1 && v.m_variant == kVarMarks2) {
@@ -417,16 +419,16 @@ void CDsvScreens::DrawVaricapScreen(CDC& dc, int h, int o, int f) {
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_TYPE_VARIKAPA"], v.m_texts[v.m_variant == kVarMarks2 ? "MARKING_2_X" : "MARKING_1_O"],
          v.m_texts["POINT_COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, o, f, title, 100, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, o, f, title, 100, "BLUE");
     using S = DsvMark::Shape;
     if (v.m_variant == kVarMarks1 && (v.m_bodyVariant == 0 || v.m_bodyVariant == 1)) {
         const bool first = v.m_bodyVariant == 0;
-        v.DrawImageAt(v.m_markingPicture, dc, 10, first ? 350 : 300, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, first ? 350 : 300, platform::SRCAND);
         DrawDsvMarks(dc, {{0, S::Ellipse, first ? CRect{65, 365, 77, 377} : CRect{47, 338, 59, 350}}}, false);
         if (v.m_markPos == 0) ShadeHead(dc, CRect(190, 50, 262, 84));
     }
     if (v.m_variant == kVarMarks2 && v.m_bodyVariant == 0) {
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 270, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 270, platform::SRCAND);
         // The fixed first mark, with the black outline of the pen in force.
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_SOLID, 1, RGB(0, 0, 0)});
         const platform::Brush oldBrush = dc.SelectBrush(platform::Brush::SolidBrush(RGB(255, 0, 0)));
@@ -436,12 +438,12 @@ void CDsvScreens::DrawVaricapScreen(CDC& dc, int h, int o, int f) {
         DrawDsvMarks(dc, {{1, S::Ellipse, {39, 279, 75, 291}}}, false);
         if (v.m_markPos == 1) ShadeHead(dc, CRect(262, 50, 334, 84));
     }
-    v.DrawLabelBox(dc, h, o, f);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, o, f);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     if (v.m_markPos == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
     DrawDsvResultLine(dc, v.m_variant == kVarMarks2 ? 585 : 480,
                       v.m_texts[v.m_markPos == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"], true);
@@ -455,7 +457,7 @@ void CDsvScreens::Hover(unsigned, int x, int y) {
     const CCodeTables& codes = v.Codes();
     auto palettePreview = [&](int top, int bottom) {
         if (!(x > 118 && x < 190 && y > top && y < bottom)) return false;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         return true;
     };
     switch (v.m_kind) {
@@ -528,13 +530,13 @@ void CDsvScreens::UndoDiodeMark() {
     CRalvikView& v = m_view;
     const int p = v.m_markPos;
     if (v.m_standard == kStdDomestic && v.m_variant == kVarMarks2) {
-        v.StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1);
+        StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1);
     } else if (v.m_standard == kStdDomestic && v.m_variant == kVarMarks3) {
         // Body variants 0 and 1 carry one colour three times: their entry starts at position 2.
         if (v.m_bodyVariant != 0 && v.m_bodyVariant != 1)
-            v.StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+            StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
     } else if (v.m_standard == kStdProElectron && v.m_variant == kVarMarks4) {
-        v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
+        StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
     }
 }
 
@@ -542,7 +544,7 @@ void CDsvScreens::UndoZenerMark() {
     CRalvikView& v = m_view;
     const bool domestic = v.m_standard == kStdDomestic && v.m_variant == kVarMarks2;
     const bool jis = v.m_standard == kStdJis && (v.m_variant == kVarMarks2 || v.m_variant == kVarMarks3);
-    if (domestic || jis) v.StepBack(StepTarget(v.m_markPos, {{1, 0}}), true, false, false, -1);
+    if (domestic || jis) StepBack(StepTarget(v.m_markPos, {{1, 0}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

@@ -42,6 +42,10 @@ public:
 protected:
     // Asks the host to repaint the canvas, as the view's own handlers do.
     static void Invalidate() { platform::GetHost().Invalidate(); }
+    // One undo step: clears the mark being entered (its colour, slot text and transistor text as
+    // asked) and moves back to position to (nothing for a negative to); keypadY >= 0 moves the
+    // keypad to the column of to at that height. The families build their undo tables on it.
+    void StepBack(int to, bool clearColour, bool clearSlotText, bool clearTransistorText, int keypadY);
 
     CRalvikView& m_view;
 };

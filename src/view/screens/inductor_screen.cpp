@@ -8,6 +8,8 @@
 #include "platform/notifier.h"
 #include "platform/numfmt.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -32,8 +34,8 @@ void BentStroke(platform::CDC& dc, int x, int y) {
 }
 
 void PaintBand(CRalvikView& v, platform::CDC& dc, int band, int colour) {
-    v.SetBrushRez(colour);
-    const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
+    v.EntryPalette().SetBrushRez(colour);
+    const platform::Brush old = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
     const int variant = v.m_variant, body = v.m_bodyVariant;
     if (variant == kVarMarks3 && body == 0) {
         static constexpr int kStrokeX[3] = {27, 52, 95};
@@ -52,7 +54,7 @@ void PaintBand(CRalvikView& v, platform::CDC& dc, int band, int colour) {
         dc.Ellipse(kDots[band].left, kDots[band].top, kDots[band].right, kDots[band].bottom);
     }
     dc.SelectBrush(old);
-    v.m_paletteBrush = platform::Brush::NullBrush();
+    v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ void CInductorScreen::Pick(unsigned, int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;  // off the palette: no repaint
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const int p = v.m_markPos;
     const int cell = v.m_palette.hovered;
     const bool four = v.m_variant == kVarMarks4;
@@ -95,7 +97,7 @@ void CInductorScreen::Pick(unsigned, int x, int y) {
             }
         }
     } else if (p == 0 || p == 1) {
-        const double digit = v.ColourDigit();
+        const double digit = v.EntryPalette().ColourDigit();
         if (digit == -1) {
             platform::Beep();
         } else {
@@ -112,7 +114,7 @@ void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
     const std::string title =
         JoinTitlePositions({v.m_texts["DETERMINATION_NOMINAL_INDUCTANCES"], v.m_texts[count],
                             v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 120, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
@@ -122,21 +124,21 @@ void CInductorScreen::Draw(platform::CDC& dc, int h, int offset, int flag) {
         dc.FillRect(CRect(left, v.m_markPos == 3 ? 50 : 75, left + 72, 337),
                     platform::Brush::SolidBrush(RGB(200, 200, 200)));
     }
-    v.DrawLabelBox(dc, h, offset, flag);
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawLabelBox(dc, h, offset, flag);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, RGB(0, 0, 0)});
     const platform::CPoint origin = InductorPictureOrigin(v.m_variant, v.m_bodyVariant);
-    v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
     const int bands = v.m_variant == kVarMarks4 ? 4 : 3;
     for (int i = 0; i < bands; ++i)
         if (v.m_colour[i] != -1) PaintBand(v, dc, i, v.m_colour[i]);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
 
     if (v.m_palette.hovered != -1 && v.m_markPos < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
     if (v.m_markPos == kMarkComplete) DrawResultLine(v, dc, v.m_result);
-    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
+    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SelectPen(oldPen);
     dc.SetROP2(platform::R2_COPYPEN);
 }
@@ -145,15 +147,15 @@ void CInductorScreen::Hover(unsigned, int x, int y) {
     CRalvikView& v = m_view;
     v.m_palette.hovered = -1;
     if (!(x > 118 && x < 190 && y > 109 && y < 337)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     Invalidate();
 }
 
 void CInductorScreen::Undo() {
     CRalvikView& v = m_view;
     const int p = v.m_markPos;
-    if (v.m_variant == kVarMarks3) v.StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
-    else if (v.m_variant == kVarMarks4) v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
+    if (v.m_variant == kVarMarks3) StepBack(StepTarget(p, {{1, 0}, {2, 1}}), true, false, false, -1);
+    else if (v.m_variant == kVarMarks4) StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

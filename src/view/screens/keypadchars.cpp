@@ -2,6 +2,7 @@
 // The hover previews and the picks of the chip screens share them, so what the user sees under
 // the pointer is exactly what a click would accept ("-" where it would be refused).
 #include "view/ralvikview.h"
+#include "view/screens/smdcap_screen.h"
 
 namespace ralvik {
 namespace {
@@ -23,8 +24,8 @@ constexpr const char* kSmd4Voltage[] = {"e", "G", "J", "A", "C", "D", "E", "V", 
 
 }  // namespace
 
-std::string CRalvikView::SmdCapKeyChar3(int cell) const {
-    switch (m_markPos) {
+std::string CSmdCapScreen::KeyChar3(int cell) const {
+    switch (m_view.m_markPos) {
     case 0: return Row(kSmd3Voltage, 7, cell);
     case 1: return Row(kSmd3Value, 10, cell);
     case 2: return Row(kSmdMultiplier, 3, cell);
@@ -32,8 +33,8 @@ std::string CRalvikView::SmdCapKeyChar3(int cell) const {
     }
 }
 
-std::string CRalvikView::SmdCapKeyChar4(int cell) const {
-    switch (m_markPos) {
+std::string CSmdCapScreen::KeyChar4(int cell) const {
+    switch (m_view.m_markPos) {
     case 0: return Row(kSmd4Voltage, 9, cell);
     case 1: return (cell >= 1 && cell <= 9) ? Digit(cell) : "-";
     case 2: return (cell >= 0 && cell <= 9) ? Digit(cell) : "-";

@@ -10,6 +10,8 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -52,7 +54,7 @@ void CResistorCodeScreens::HoverResistorCodeKeypad(int x, int y) {
     v.m_palette.hovered = -1;
     const int p = v.m_markPos;
     if (!In(y, 85, 406) || !InKeypadBox(p, x)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     if (p == 0) {
         // A letter in the first position makes the next symbol a letter position too.
         m_letters.firstLetter = m_letters.letter = v.m_palette.hovered > 9 ? 1 : 0;
@@ -69,7 +71,7 @@ void CResistorCodeScreens::HoverChipResistorKeypad(int x, int y) {
     v.m_palette.hovered = -1;
     const int p = v.m_markPos;
     if (p > 3 || !In(y, 85, 273) || !InKeypadBox(p, x)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const bool letterColumn = bourns && v.m_variant == kVarMarks3InHouse && p == 2;
     v.m_slot[p].text = letterColumn ? MultiplierLetter(v.m_palette.hovered) : CodeDigitChar(v.m_palette.hovered);
     Invalidate();
@@ -112,7 +114,7 @@ void CResistorCodeScreens::PickResistorCodeKey(int x, int y) {
     // not moved since the last click; elsewhere the last hover decides (-1 off the column).
     if (CodeKeypadColumnBox(p).ContainsOpen({x, y})) {
         v.m_palette.hovered = -1;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
     }
     if (v.m_variant != kVarMarks4) return;
 
@@ -165,7 +167,7 @@ void CResistorCodeScreens::DrawResistorCodeScreen(platform::CDC& dc, int lineHei
     const int h = lineHeight;
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts["MARKING_4_X"], v.m_texts["CODE_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     if (v.m_markPos == kMarkComplete) DrawResultLine(v, dc, v.m_result);
@@ -173,9 +175,9 @@ void CResistorCodeScreens::DrawResistorCodeScreen(platform::CDC& dc, int lineHei
     const int p = v.m_markPos;
     if (p >= 0 && p <= 4)
         dc.FillRect(CRect{10 + 72 * p, 50, 82 + 72 * p, 84}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
     DrawKeypadColumn(dc, 226, 84, 17);
-    v.DrawImageAt(v.m_markingPicture, dc, 10, 420, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 420, platform::SRCAND);
 
     // The keypad hides what a click would refuse: the letters after a letter, and the digits of
     // the third character when the first two are digits.
@@ -206,7 +208,7 @@ void CResistorCodeScreens::Undo() {
     if (v.m_kind == kKindResistor && v.m_standard == kStdGostCode) {
         // The code screen advances 0, 1, 2, 4: step back the same way and move the keypad.
         const int to = StepTarget(p, {{1, 0}, {2, 1}, {4, 2}});
-        v.StepBack(to, true, true, false, 84);
+        StepBack(to, true, true, false, 84);
         if (to == 0) m_letters.firstLetter = m_letters.letter = 0;
         if (to == 1) m_letters.letter = m_letters.firstLetter;
     }
@@ -219,7 +221,7 @@ void CResistorCodeScreens::Undo() {
         else if (v.m_standard == kStdPhilips && v.m_variant == kVarMarks3)
             to = StepTarget(p, {{1, 0}, {3, 1}});
         // The keypad keeps the picked cell; only the symbol of the position is withdrawn.
-        v.StepBack(to, false, true, false, 84);
+        StepBack(to, false, true, false, 84);
     }
 }
 

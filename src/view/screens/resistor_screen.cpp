@@ -11,6 +11,8 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -29,7 +31,7 @@ void CResistorBandScreen::Pick(unsigned, int x, int y) {
     if (v.m_markPos < kMarkComplete) {
         if (!kBandPaletteBox.ContainsOpen({x, y})) return;  // outside the palette: no repaint
         v.m_palette.hovered = -1;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int p = v.m_markPos;
         const int cell = v.m_palette.hovered;
         bool accepted = false;
@@ -37,7 +39,7 @@ void CResistorBandScreen::Pick(unsigned, int x, int y) {
         case BandRole::Digit1:
         case BandRole::Digit2:
         case BandRole::Digit3: {
-            const double digit = v.ColourDigit();
+            const double digit = v.EntryPalette().ColourDigit();
             if (digit != -1) {
                 v.m_slot[p].value = digit;
                 accepted = true;
@@ -77,8 +79,8 @@ void DrawBandComposition(CRalvikView& v, platform::CDC& dc, int h, int offset, i
     const platform::CPoint origin = BandMarkingPictureOrigin(v.m_standard);
     const bool grid = v.ShowsAppearanceStrip();
     auto labelAndGrid = [&] {
-        v.DrawLabelBox(dc, h, offset, flag);
-        v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+        v.Painter().DrawLabelBox(dc, h, offset, flag);
+        v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
     };
     if (v.m_standard == kStdPhilips) {
         // The strip goes over the grid's label; the picture comes last.
@@ -87,10 +89,10 @@ void DrawBandComposition(CRalvikView& v, platform::CDC& dc, int h, int offset, i
         dc.FillRect(CRect{0, 20, 910, 40}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
         dc.SetBkMode(platform::TRANSPARENT);
         if (!line.empty()) dc.TextOut(10, 20, line);
-        v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
         return;
     }
-    v.DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, origin.x, origin.y, platform::SRCAND);
     const Legend legend = BandLegend(v.m_standard, v.m_variant, v.m_bodyVariant);
     for (const LegendRing& ring : legend.rings) FillRing(v, dc, ring.rect, ring.colour);
     for (const auto& leader : legend.leaders) {
@@ -114,7 +116,7 @@ void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, in
     const std::string title = JoinTitlePositions(
         {v.m_texts["DETERMINATION_NOMINAL_RESISTOR"], v.m_texts[BandVariantTitleKey(v.m_variant)],
          v.m_texts["COLOUR_MARKING"]});
-    v.DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, h, offset, flag, title, 150, "BLUE");
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
 
@@ -144,12 +146,12 @@ void CResistorBandScreen::Draw(platform::CDC& dc, int lineHeight, int offset, in
         const CRect column = ActiveBandShading(BandRoleAt(v.m_variant, v.m_markPos));
         if (!column.IsRectEmpty()) dc.FillRect(column, platform::Brush::SolidBrush(RGB(200, 200, 200)));
     }
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
 
     if (v.m_markPos < kMarkComplete && v.m_palette.hovered >= 0 && v.m_palette.hovered < 12)
         HatchHoveredCell(v, dc);
     dc.SelectPen(oldPen);
-    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.DrawVariantFrame(dc);
+    if (v.m_bodyVariant != -1 && v.m_markPos < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
 }
 
@@ -158,7 +160,7 @@ void CResistorBandScreen::Hover(unsigned, int x, int y) {
     v.m_palette.hovered = -1;
     // The palette box, its border pixels included.
     if (v.m_standard >= kStdGost && v.m_standard <= kStdPanasonic && x >= 119 && x <= 189 && y >= 110 && y <= 336) {
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         Invalidate();
     }
 }
@@ -166,7 +168,7 @@ void CResistorBandScreen::Hover(unsigned, int x, int y) {
 void CResistorBandScreen::Undo() {
     CRalvikView& v = m_view;
     if (v.m_standard >= kStdGost && v.m_standard <= kStdPanasonic)
-        v.StepBack(StepTarget(v.m_markPos, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
+        StepBack(StepTarget(v.m_markPos, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}), true, false, false, -1);
 }
 
 }  // namespace ralvik

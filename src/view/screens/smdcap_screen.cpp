@@ -10,6 +10,8 @@
 #include "view/screens/resistor_screen_common.h"
 #include "platform/notifier.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
 
 namespace ralvik {
 
@@ -113,10 +115,10 @@ void CSmdCapScreen::Pick(unsigned, int x, int y) {
     const int p = v.m_markPos;
     if (!HasPosition(v.m_variant, p) || !InKeyArea(p, x, y)) return;  // ignored, not even repainted
 
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const int cell = v.m_palette.hovered;
     const bool four = FourCharacters(v);
-    v.m_slot[p].text = four ? v.SmdCapKeyChar4(cell) : v.SmdCapKeyChar3(cell);
+    v.m_slot[p].text = four ? KeyChar4(cell) : KeyChar3(cell);
     if (v.m_slot[p].text == "-") {
         platform::Beep();
         Invalidate();
@@ -160,9 +162,9 @@ void CSmdCapScreen::Hover(unsigned, int x, int y) {
     v.m_palette.hovered = -1;
     const int p = v.m_markPos;
     if (!InHoverBox(p, x, y)) return;
-    v.PaletteHit(x, y);
+    v.EntryPalette().PaletteHit(x, y);
     const bool four = p == 3 || v.m_variant == kVarMarks4;
-    v.m_slot[p].text = four ? v.SmdCapKeyChar4(v.m_palette.hovered) : v.SmdCapKeyChar3(v.m_palette.hovered);
+    v.m_slot[p].text = four ? KeyChar4(v.m_palette.hovered) : KeyChar3(v.m_palette.hovered);
     Invalidate();
 }
 
@@ -171,7 +173,7 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     std::vector<std::string> title = {v.m_texts["DETERMINATION_CHIP"], v.m_texts["CAPACITOR"], v.m_texts["SMD"]};
     if (const char* key = VariantTitleKey(v.m_variant)) title.push_back(v.m_texts[key]);
     title.push_back(v.m_texts["CODE_MARKING"]);
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, JoinTitlePositions(title), 150, "BLUE");
 
     const int p = v.m_markPos;
     const bool four = FourCharacters(v);
@@ -187,8 +189,8 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     }
     if (!header.IsRectEmpty()) dc.FillRect(header, platform::Brush::SolidBrush(RGB(200, 200, 200)));
 
-    v.DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
-    v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_tablePicture, dc, 10, 50, platform::SRCAND);
+    v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
 
     // The code on the body, white in the large font; "-" for a character not yet entered.
     const platform::Font oldFont = dc.SelectFont(v.m_labelFont);
@@ -204,11 +206,23 @@ void CSmdCapScreen::Draw(platform::CDC& dc, int lineHeight, int offset, int flag
     if (v.m_palette.hovered != -1 && p < kMarkComplete) HatchHoveredCell(v, dc);
     dc.SetROP2(platform::R2_COPYPEN);
 
-    v.DrawLabelBox(dc, lineHeight, offset, flag);
-    v.DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
-    if (v.m_bodyVariant != -1 && p < kMarkComplete) v.DrawVariantFrame(dc);
+    v.Painter().DrawLabelBox(dc, lineHeight, offset, flag);
+    v.Painter().DrawImageAt(v.m_appearancePicture, dc, v.m_grid.x, v.m_grid.y, platform::SRCAND);
+    if (v.m_bodyVariant != -1 && p < kMarkComplete) v.EntryPalette().DrawVariantFrame(dc);
     dc.SetROP2(platform::R2_COPYPEN);
     if (p == kMarkComplete) DrawResultLine(v, dc, v.m_result);
+}
+
+void CSmdCapScreen::Undo() {
+    const CRalvikView& v = m_view;
+    const int p = v.m_markPos;
+    int to = -1;
+    if (v.m_standard == kStdSmdCap) {
+        if (v.m_variant == kVarMarks2) to = StepTarget(p, {{2, 1}});
+        else if (v.m_variant == kVarMarks3) to = StepTarget(p, {{1, 0}, {2, 1}});
+        else if (v.m_variant == kVarMarks4) to = StepTarget(p, {{1, 0}, {2, 1}, {3, 2}});
+    }
+    StepBack(to, false, true, false, 84);
 }
 
 }  // namespace ralvik

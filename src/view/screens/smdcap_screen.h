@@ -3,6 +3,8 @@
 // characters (voltage letter, two digits, multiplier digit), picked on a keypad of one column per
 // character.
 #pragma once
+#include <string>
+
 #include "view/screens/identscreen.h"
 
 namespace ralvik {
@@ -17,6 +19,13 @@ public:
     void Pick(unsigned flags, int x, int y) override;
     // The preview of the key under the cursor: its character goes into the code on the body.
     void Hover(unsigned flags, int x, int y) override;
+    // One step back along the characters of the code; the keypad keeps the picked cell, only
+    // the character of the position is withdrawn.
+    void Undo() override;
+
+    // Keypad symbols at the current mark position, "-" where the symbol is refused.
+    std::string KeyChar3(int cell) const;  // two or three characters
+    std::string KeyChar4(int cell) const;  // four characters
 
 private:
     // The keypads of two or three characters / of four characters: at position 0 the call sets

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "view/screens/resistor_screen_common.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 
@@ -35,27 +38,28 @@ void CSodScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     const std::string title = sod80 ? v.m_texts["DETERMINATION_TYPE_DIODE_SOD_80"] + " " + v.m_texts["MARKING_1_O"] +
                                           " " + v.m_texts["COLOUR_MARKING"]
                                     : v.m_texts["DETERMINATION_TYPE_DIODE_SOD_123"];
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, title, 150, "BLUE");
     const int p = v.m_markPos;
 
     if (sod80) {
         if (p == 0) dc.FillRect(CRect{118, 50, 190, 109}, platform::Brush::SolidBrush(RGB(200, 200, 200)));
-        v.DrawImageAt(v.GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
-        v.DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("SOD_80_1.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 10, 340, platform::SRCAND);
         if (v.m_colour[0] != -1) {
-            v.SetBrushSod(v.m_colour[0]);
-            const platform::Brush old = dc.SelectBrush(v.m_paletteBrush);
+            v.EntryPalette().SetBrushSod(v.m_colour[0]);
+            const platform::Brush old = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
             dc.Rectangle(50, 340, 59, 371);
             dc.SelectBrush(old);
-            v.m_paletteBrush = platform::Brush::NullBrush();
+            v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
         }
         if (v.m_palette.hovered > -1 && p < kMarkComplete) {
             HatchHoveredCell(v, dc);
             dc.SetROP2(platform::R2_COPYPEN);
         }
     } else {
-        v.DrawImageAt(v.GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
-        if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("dsod_123.gif"), dc, v.m_samples.x, v.m_samples.y,
+                                platform::SRCAND);
+        if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
     }
 
     std::string line = v.m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
@@ -70,11 +74,11 @@ void CSodScreen::Pick(unsigned, int x, int y) {
     if (v.m_markPos != 0) return;
     if (v.m_standard == kStdSod123) {
         if (!InSod123Grid(x, y)) return;
-        v.GridCellAt(x, y);
+        v.EntryPalette().GridCellAt(x, y);
         v.m_typeText = v.Codes().Sod123TypeNames(v.m_samples.hovered);
     } else if (v.m_standard == kStdSod80) {
         if (!Inside(x, y, kSodLeft, kSodTop, kSodRight, kSodBottom)) return;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         v.m_typeText = v.Codes().Sod80TypeNames(v.m_palette.hovered);
     } else {
         return;
@@ -88,14 +92,14 @@ void CSodScreen::Hover(unsigned, int x, int y) {
     if (v.m_markPos != 0) return;
     if (v.m_standard == kStdSod123) {
         if (!InSod123Grid(x, y)) return;
-        v.GridCellAt(x, y);
+        v.EntryPalette().GridCellAt(x, y);
         v.m_typeText = v.Codes().Sod123TypeNames(v.m_samples.hovered);
         Invalidate();
     } else if (v.m_standard == kStdSod80) {
         if (!Inside(x, y, kSodLeft, kSodTop, kSodRight, kSodBottom)) return;
         // The hover previews the colour as well: PaletteHit stores the row as the chosen colour
         // of position 0, so the band shows it before the click.
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         v.m_typeText = v.Codes().Sod80TypeNames(v.m_palette.hovered);
         Invalidate();
     }

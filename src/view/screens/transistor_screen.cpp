@@ -8,6 +8,9 @@
 
 #include "view/viewframe.h"
 #include "view/screens/resistor_screen_common.h"
+#include "view/viewpainter.h"
+#include "view/screens/entry_palette.h"
+#include "view/viewpictures.h"
 #include "platform/notifier.h"
 
 namespace ralvik {
@@ -85,7 +88,7 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     CRalvikView& v = m_view;
     const std::string title =
         v.m_texts["DETERMINATION_TYPE_TRANSISTOR"] + " " + v.m_texts[VariantTitleKey(v.m_variant)];
-    v.DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
+    v.Painter().DrawCaptionBar(dc, lineHeight, offset, flag, title, 100, "BLUE");
 
     const int p = v.m_markPos;
     const CCodeTables& codes = v.Codes();
@@ -107,13 +110,13 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
 
     switch (v.m_variant) {
     case kVarSeries3x: {
-        v.DrawImageAt(v.m_markingPicture, dc, 300, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 300, 50, platform::SRCAND);
         shade(10, 49, 368, 1);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_3X.gif"), dc, 10, 49, platform::SRCAND);
         // The variant grid's label box is written in the canvas's own font and colours.
         dc.SelectFont(oldFont);
         dc.SetTextColor(RGB(0, 0, 0));
-        v.DrawScrolledPicture(dc, lineHeight, offset, flag);
+        v.Painter().DrawScrolledPicture(dc, lineHeight, offset, flag);
         dc.SelectFont(v.m_labelFont);
         dc.SetTextColor(ink);
         dc.SetBkMode(platform::TRANSPARENT);
@@ -123,9 +126,9 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         break;
     }
     case kVarSeries81x:
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 368, 4);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_81.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.Series81xTypeNumber(v.m_colour[0]);
         m_labels.yearCode = codes.YearLetter(v.m_colour[3]);
         m_labels.monthCode = codes.MonthCode(v.m_colour[2]);
@@ -135,17 +138,17 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         label(2, 665, 147, m_labels.monthCode);
         break;
     case kVarHorizontal:
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_G.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.HorizontalTypeNumber(v.m_colour[0]);
         label(0, 620, 105, m_labels.typeNumber);
         label(1, 630, 125, codes.GroupLetter11(v.m_colour[1]));
         break;
     case kVarVertical: {
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 292, 2);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_V.gif"), dc, 10, 49, platform::SRCAND);
         m_labels.typeNumber = codes.VerticalTypeNumber(v.m_colour[0]);
         const std::string letter = codes.GroupLetter11(v.m_colour[1]);
         if (shown(0, m_labels.typeNumber)) TurnedText(dc, 660, 105, m_labels.typeNumber, m_verticalLabelFont, ink);
@@ -153,12 +156,12 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
         break;
     }
     case kVarCode: {
-        v.DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, 590, 50, platform::SRCAND);
         shade(10, 49, 425, 4);
-        v.DrawImageAt(v.GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture("Tabl_Tranz_X.gif"), dc, 10, 49, platform::SRCAND);
         // The code symbol: piece colour 0 of the strip of eighteen 31-pixel symbols, inverted.
         const int symbol = v.m_colour[0];
-        const platform::PicturePtr strip = v.Bitmap(221);
+        const platform::PicturePtr strip = v.Pictures().Bitmap(221);
         if (strip && symbol >= 0 && symbol < 18 && codes.CodeTypeName(symbol) != "-")
             dc.StretchPicture(*strip, CRect{605, 86, 636, 117}, CRect{31 * symbol, 0, 31 * symbol + 31, 31},
                               platform::NOTSRCCOPY);
@@ -172,21 +175,22 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarMarks2:
     case kVarMarks4: {
         const bool two = v.m_variant == kVarMarks2;
-        v.DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.m_markingPicture, dc, two ? 500 : 590, 50, platform::SRCAND);
         shade(190, 50, two ? 331 : 350, two ? 2 : 4);
-        v.DrawImageAt(v.GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50, platform::SRCAND);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(two ? "Tabl_Tranz_2.bmp" : "Tabl_Tranz_4.bmp"), dc, 10, 50,
+                                platform::SRCAND);
         const platform::Pen oldPen = dc.SelectPen(platform::Pen{platform::PS_NULL, 1, 0});
         auto dot = [&](int position, const CRect& r) {
             const int c = v.m_colour[position];
             if (c < 0) return;
             if (two)
-                v.SetBrushTranz2(c);
+                v.EntryPalette().SetBrushTranz2(c);
             else
-                v.SetBrushTranz4(c);
-            const platform::Brush oldBrush = dc.SelectBrush(v.m_paletteBrush);
+                v.EntryPalette().SetBrushTranz4(c);
+            const platform::Brush oldBrush = dc.SelectBrush(v.EntryPalette().m_paletteBrush);
             dc.Ellipse(r.left, r.top, r.right, r.bottom);
             dc.SelectBrush(oldBrush);
-            v.m_paletteBrush = platform::Brush::NullBrush();
+            v.EntryPalette().m_paletteBrush = platform::Brush::NullBrush();
         };
         if (two) {
             dot(0, {531, 109, 561, 139});
@@ -205,8 +209,8 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     case kVarNonStdColour: {
         const char* name = v.m_variant == kVarMixed ? "Smeshan_T.gif" : v.m_variant == kVarNonStdCode ? "NS_Code_T.gif"
                                                                                                 : "NS_Color_T.gif";
-        v.DrawImageAt(v.GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
-        if (v.m_samples.hovered > -1) v.DrawSampleFrame(dc);
+        v.Painter().DrawImageAt(v.Pictures().GrafPicture(name), dc, v.m_samples.x, v.m_samples.y, platform::SRCAND);
+        if (v.m_samples.hovered > -1) v.EntryPalette().DrawSampleFrame(dc);
         break;
     }
     default: break;
@@ -215,8 +219,8 @@ void CTransistorScreen::Draw(CDC& dc, int lineHeight, int offset, int flag) {
     dc.SetTextColor(RGB(0, 0, 0));
 
     if (p == kMarkComplete) {
-        v.DrawNextButton(dc);
-        v.DrawBackButton(dc);
+        v.Painter().DrawNextButton(dc);
+        v.Painter().DrawBackButton(dc);
     }
 
     std::string line = v.m_texts[p == kMarkComplete ? "MP_RESULT" : "MP_DETERMINATION"] + " ";
@@ -269,7 +273,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
         if (v.m_bodyVariant == 0) v.m_typeText = "КТ315";
         if (v.m_bodyVariant == 1) v.m_typeText = "КТ361";
         if (p == 0 && inColumn && y > kListTop && y < 368) {
-            v.PaletteHit(x, y);
+            v.EntryPalette().PaletteHit(x, y);
             v.m_groupLetter = codes.GroupLetter15(v.m_colour[0]);
             lookUp();
             test(v.m_groupLetter, kMarkComplete);
@@ -280,7 +284,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
     case kVarCode: {
         const bool code = v.m_variant == kVarCode;
         if (inColumn && y > kListTop && y < (code ? 425 : 368)) {
-            v.PaletteHit(x, y);
+            v.EntryPalette().PaletteHit(x, y);
             const int cell = v.m_colour[p];
             switch (p) {
             case 0:
@@ -317,7 +321,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
     case kVarVertical: {
         const bool horizontal = v.m_variant == kVarHorizontal;
         if (p <= 1 && inColumn && y > kListTop && y < 292) {
-            v.PaletteHit(x, y);
+            v.EntryPalette().PaletteHit(x, y);
             const int cell = v.m_colour[p];
             if (p == 0) {
                 v.m_typeText = horizontal ? codes.HorizontalTypeName(cell) : codes.VerticalTypeName(cell);
@@ -336,7 +340,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
     case kVarMarks4: {
         const bool two = v.m_variant == kVarMarks2;
         if (!Inside(x, y, 118, 84, 190, two ? 331 : 350)) break;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         const int cell = p >= 0 && p < kMarkPositions ? v.m_colour[p] : -1;
         if (two) {
             if (p == 1) {
@@ -378,7 +382,7 @@ void CTransistorScreen::Pick(unsigned, int x, int y) {
         if (p != 0) break;
         const SamplePictureInfo& pic = SamplePicture(v.m_variant);
         if (!Inside(x, y, v.m_samples.x, v.m_samples.y, v.m_samples.x + pic.width, v.m_samples.y + pic.height)) break;
-        v.GridCellAt(x, y);
+        v.EntryPalette().GridCellAt(x, y);
         const int cell = v.m_samples.hovered;
         v.m_typeText = v.m_variant == kVarMixed      ? codes.MixedTypeName(cell)
                      : v.m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
@@ -398,7 +402,7 @@ void CTransistorScreen::Hover(unsigned, int x, int y) {
     const CCodeTables& codes = v.Codes();
     auto palettePreview = [&](int top, int bottom) {
         if (!InBox(x, y, 118, 190, top, bottom)) return false;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         return true;
     };
     v.m_palette.hovered = -1;
@@ -406,7 +410,7 @@ void CTransistorScreen::Hover(unsigned, int x, int y) {
     const bool inColumn = x > 10 + 72 * v.m_markPos && x < 10 + 72 * (v.m_markPos + 1);
     auto listPreview = [&](int bottom) {
         if (!inColumn || !(y > 83 && y < bottom)) return false;
-        v.PaletteHit(x, y);
+        v.EntryPalette().PaletteHit(x, y);
         return true;
     };
     switch (v.m_variant) {
@@ -477,7 +481,7 @@ void CTransistorScreen::Hover(unsigned, int x, int y) {
         if (v.m_markPos != 0) break;
         const SamplePictureInfo& pic = SamplePicture(v.m_variant);
         if (InBox(x, y, v.m_samples.x, v.m_samples.x + pic.width, v.m_samples.y, v.m_samples.y + pic.height)) {
-            v.GridCellAt(x, y);
+            v.EntryPalette().GridCellAt(x, y);
             const int cell = v.m_samples.hovered;
             v.m_typeText = v.m_variant == kVarMixed     ? codes.MixedTypeName(cell)
                          : v.m_variant == kVarNonStdCode ? codes.NonStdCodeTypeName(cell)
@@ -495,12 +499,12 @@ void CTransistorScreen::Undo() {
     CRalvikView& v = m_view;
     const int p = v.m_markPos;
     switch (v.m_variant) {
-    case kVarMarks2: v.StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1); break;
-    case kVarMarks4: v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1); break;
+    case kVarMarks2: StepBack(StepTarget(p, {{1, 0}}), true, false, false, -1); break;
+    case kVarMarks4: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, false, -1); break;
     case kVarCode:
-    case kVarSeries81x: v.StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, true, 83); break;
+    case kVarSeries81x: StepBack(StepTarget(p, {{1, 0}, {2, 1}, {3, 2}}), true, false, true, 83); break;
     case kVarHorizontal:
-    case kVarVertical: v.StepBack(StepTarget(p, {{1, 0}}), true, false, true, 83); break;
+    case kVarVertical: StepBack(StepTarget(p, {{1, 0}}), true, false, true, 83); break;
     default: break;
     }
 }

@@ -271,7 +271,7 @@ TEST_F(HandbookModeTest, CharacteristicsPageOfAnIdentifiedTransistor) {
     EXPECT_GE(view.TranzRecordIndex(), 0);
     view.m_markPos = kMarkComplete;
     platform::RecordingDC dc;
-    view.DrawFoundTranz(dc, 16, 0, 0);
+    view.DrawAll(dc, 16, 0);
     EXPECT_EQ(dc.TextAt(10, 50).value_or("?"), "КТ315Б, Май");
 }
 

@@ -9,8 +9,12 @@
 #include "platform/recording_dc.h"
 #include "view/ralvikview.h"
 #include "view/viewsettings.h"
+#include "view/startpage.h"
+#include "view/screens/entry_palette.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
+#include "view/viewpainter.h"
+#include "view/viewpictures.h"
 #include "platform/settings.h"
 
 using namespace ralvik;
@@ -166,13 +170,13 @@ TEST(Paint, CaptionBarAndLabelBox) {
     CRalvikView v;
     Create(v);
     RecordingDC dc;
-    v.DrawCaptionBar(dc, 16, 0, 0, "Заголовок", 12, "GREEN");
+    v.Painter().DrawCaptionBar(dc, 16, 0, 0, "Заголовок", 12, "GREEN");
     EXPECT_EQ(dc.FillColourAt(909, 19), RGB(0, 170, 0));
     EXPECT_FALSE(dc.FillColourAt(5, 20).has_value());
     ASSERT_EQ(dc.TextAt(12, 1), "Заголовок");
     EXPECT_EQ(dc.FindText("Заголовок")->colour, RGB(255, 255, 255));
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
-    v.DrawLabelBox(dc, 16, 0, 0);
+    v.Painter().DrawLabelBox(dc, 16, 0, 0);
     EXPECT_EQ(dc.FillColourAt(700, 55), RGB(192, 192, 192));
     EXPECT_EQ(dc.TextAt(659, 48), v.m_texts["typebody"]);
 }
@@ -180,35 +184,35 @@ TEST(Paint, CaptionBarAndLabelBox) {
 TEST(Paint, PaletteBrushesCarryTheSystemColours) {
     CRalvikView v;
     const struct {
-        void (CRalvikView::*set)(int);
+        void (CEntryPalette::*set)(int);
         int index;
         platform::COLORREF colour;
     } cases[] = {
-        {&CRalvikView::SetBrushRez, 1, RGB(149, 149, 0)},      {&CRalvikView::SetBrushRez, 8, RGB(0, 128, 255)},
-        {&CRalvikView::SetBrushDsv, 0, RGB(0, 0, 255)},        {&CRalvikView::SetBrushTranz4, 12, RGB(100, 132, 15)},
-        {&CRalvikView::SetBrushTranz2, 9, RGB(244, 183, 94)},  {&CRalvikView::SetBrushSod, 4, RGB(192, 192, 192)},
+        {&CEntryPalette::SetBrushRez, 1, RGB(149, 149, 0)},      {&CEntryPalette::SetBrushRez, 8, RGB(0, 128, 255)},
+        {&CEntryPalette::SetBrushDsv, 0, RGB(0, 0, 255)},        {&CEntryPalette::SetBrushTranz4, 12, RGB(100, 132, 15)},
+        {&CEntryPalette::SetBrushTranz2, 9, RGB(244, 183, 94)},  {&CEntryPalette::SetBrushSod, 4, RGB(192, 192, 192)},
     };
     for (const auto& c : cases) {
-        (v.*c.set)(c.index);
-        EXPECT_EQ(v.m_paletteBrush.kind, platform::Brush::Solid);
-        EXPECT_EQ(v.m_paletteBrush.colour, c.colour);
+        (v.EntryPalette().*c.set)(c.index);
+        EXPECT_EQ(v.EntryPalette().m_paletteBrush.kind, platform::Brush::Solid);
+        EXPECT_EQ(v.EntryPalette().m_paletteBrush.colour, c.colour);
     }
-    v.SetBrushRez(12);
-    EXPECT_EQ(v.m_paletteBrush.kind, platform::Brush::Null);
+    v.EntryPalette().SetBrushRez(12);
+    EXPECT_EQ(v.EntryPalette().m_paletteBrush.kind, platform::Brush::Null);
 }
 
 TEST(Pictures, DataPathsAndTheMarkingPictureRules) {
     testdata::DataFolder data;
     CRalvikView v;
     Create(v);
-    EXPECT_EQ(v.MakeDataPath("Graf", "scroll.bmp"), data.dir() + "/Graf/scroll.bmp");
-    ASSERT_NE(v.GrafPicture("scroll.bmp"), nullptr);
-    EXPECT_EQ(v.GrafPicture("scroll.bmp")->height, 363);
+    EXPECT_EQ(v.Pictures().MakeDataPath("Graf", "scroll.bmp"), data.dir() + "/Graf/scroll.bmp");
+    ASSERT_NE(v.Pictures().GrafPicture("scroll.bmp"), nullptr);
+    EXPECT_EQ(v.Pictures().GrafPicture("scroll.bmp")->height, 363);
     EXPECT_EQ(v.m_nextButton.width, 24);
     EXPECT_EQ(v.m_upArrow.height, 17);
-    EXPECT_EQ(v.m_logo.width, 262);
-    EXPECT_EQ(v.m_logo.height, 282);
-    EXPECT_EQ(v.m_separator.height, 400);
+    EXPECT_EQ(v.StartPage().m_logo.width, 262);
+    EXPECT_EQ(v.StartPage().m_logo.height, 282);
+    EXPECT_EQ(v.StartPage().m_separator.height, 400);
 }
 
 // The fixed pictures of screens not on view are read at creation and decoded when first drawn;
@@ -218,11 +222,11 @@ TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
     CRalvikView v;
     Create(v);
     for (const char* name : {"Dan_Tranz_BT.gif", "Tabl_CG4.bmp", "NS_Color_T.gif", "Time.gif"}) {
-        ASSERT_TRUE(v.m_deferredGrafPictures.count(name)) << name;
-        EXPECT_FALSE(v.m_deferredGrafPictures.at(name)->IsDecoded()) << name;
+        ASSERT_TRUE(v.Pictures().m_deferredGrafPictures.count(name)) << name;
+        EXPECT_FALSE(v.Pictures().m_deferredGrafPictures.at(name)->IsDecoded()) << name;
     }
     // Packed until used: the uncompressed BMP tables shrink to a fraction.
-    EXPECT_LT(v.CompactDeferredPictures(), 1000000u);
+    EXPECT_LT(v.Pictures().CompactDeferredPictures(), 1000000u);
     const struct {
         const char* name;
         const SamplePictureInfo& info;
@@ -232,18 +236,18 @@ TEST(Pictures, FixedPicturesAreDecodedOnFirstUseWithTheSizesStoredAtCreation) {
                    {"Smeshan_T.gif", v.TransistorScreen().SamplePicture(kVarMixed), 45},
                    {"dsod_123.gif", v.SodScreen().SamplePicture(), 109}};
     for (const auto& s : samples) {
-        const auto pic = v.GrafPicture(s.name);
+        const auto pic = v.Pictures().GrafPicture(s.name);
         ASSERT_NE(pic, nullptr) << s.name;
         EXPECT_EQ(s.info.width, pic->width) << s.name;
         EXPECT_EQ(s.info.height, pic->height) << s.name;
         EXPECT_EQ(s.info.columns, pic->width / s.cell) << s.name;
     }
-    EXPECT_EQ(v.m_titleParamsHeight, v.GrafPicture("Title_Parametrs.gif")->height);
-    EXPECT_EQ(v.m_tableParamsHeight, v.GrafPicture("Table_Parametrs.gif")->height);
-    ASSERT_NE(v.Bitmap(221), nullptr);
-    EXPECT_EQ(v.Bitmap(221)->width, 559);
-    EXPECT_EQ(v.GrafPicture("Tabl_CG4.bmp"), v.GrafPicture("Tabl_CG4.bmp"));
+    EXPECT_EQ(v.m_titleParamsHeight, v.Pictures().GrafPicture("Title_Parametrs.gif")->height);
+    EXPECT_EQ(v.m_tableParamsHeight, v.Pictures().GrafPicture("Table_Parametrs.gif")->height);
+    ASSERT_NE(v.Pictures().Bitmap(221), nullptr);
+    EXPECT_EQ(v.Pictures().Bitmap(221)->width, 559);
+    EXPECT_EQ(v.Pictures().GrafPicture("Tabl_CG4.bmp"), v.Pictures().GrafPicture("Tabl_CG4.bmp"));
     v.OnDestroy();
-    EXPECT_EQ(v.GrafPicture("Tabl_CG4.bmp"), nullptr);
-    EXPECT_EQ(v.Bitmap(221), nullptr);
+    EXPECT_EQ(v.Pictures().GrafPicture("Tabl_CG4.bmp"), nullptr);
+    EXPECT_EQ(v.Pictures().Bitmap(221), nullptr);
 }

@@ -35,6 +35,7 @@
 #include "view/screens/dsv_screens.h"
 #include "view/screens/sod_screen.h"
 #include "view/screens/transistor_screen.h"
+#include "view/screens/entry_undo.h"
 
 namespace ralvik::test {
 
@@ -204,8 +205,8 @@ protected:
                      "typebody=Тип корпуса\n[MESSAGES_PROGRAM]\nMP_RESULT=Результат:\n") {}
     void Undo() {
         platform::CmdUI ui;
-        view.OnUpdateCancelColour(ui);
-        view.OnCancelColour();
+        view.EntryUndo().OnUpdateCancelColour(ui);
+        view.EntryUndo().OnCancelColour();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/commands.h"
 #include "platform/host.h"
 #include "platform/recording_dc.h"
 #include "view/modecommandids.h"
@@ -13,6 +14,8 @@
 #include "view/screens/capacitor_colour_screen.h"
 #include "view/screens/smdcap_screen.h"
 #include "view/screens/resistor_code_screen.h"
+#include "view/screens/entry_palette.h"
+#include "view/screens/entry_undo.h"
 
 using namespace ralvik;
 
@@ -43,7 +46,7 @@ TEST_F(Entry, BandPaletteBoxIsOpen) {
     };
     for (const auto& c : cases) {
         v.m_colour[0] = -1;
-        v.HoverResistorPalette(0, c.x, c.y);
+        v.OnMouseMove(0, {c.x, c.y});
         EXPECT_EQ(v.m_palette.hovered, c.hovered) << c.x << "," << c.y;
         EXPECT_EQ(v.m_colour[0], c.hovered) << "the preview goes into the mark being entered";
     }
@@ -57,10 +60,10 @@ TEST_F(Entry, BandPaletteBoxIsOpen) {
 
 TEST_F(Entry, HoverOutsideLeavesThePreviewAndDoesNotRepaint) {
     v.OnModeCommand(cmd::kResistors);
-    v.HoverResistorPalette(0, 150, 150);
+    v.OnMouseMove(0, {150, 150});
     const int colour = v.m_colour[0];
     const int before = host.invalidations;
-    v.HoverResistorPalette(0, 300, 150);
+    v.OnMouseMove(0, {300, 150});
     EXPECT_EQ(v.m_palette.hovered, -1);
     EXPECT_EQ(v.m_colour[0], colour);
     EXPECT_EQ(host.invalidations, before);
@@ -70,40 +73,41 @@ TEST_F(Entry, PaletteHitAtTheCompleteMarkingOnlyMovesTheHover) {
     v.OnModeCommand(cmd::kResistors);
     v.m_markPos = kMarkComplete;
     const auto colours = v.m_colour;
-    v.PaletteHit(150, 150);
+    v.EntryPalette().PaletteHit(150, 150);
     EXPECT_EQ(v.m_palette.hovered, 2);
     EXPECT_EQ(v.m_colour, colours);
-    EXPECT_EQ(v.PaletteCellPoint(), (platform::CPoint{118, 109 + 2 * 19}));
+    EXPECT_EQ(v.EntryPalette().PaletteCellPoint(), (platform::CPoint{118, 109 + 2 * 19}));
 }
 
 TEST_F(Entry, ResistorCodeKeypadSetsTheLetterFlags) {
+    v.m_screen = kScreenIdentify;  // the mouse reaches the keypad on the identification screen
     v.OnModeCommand(cmd::kStdGostCode);  // origin (10, 84), boxes x 11..81 at position 0
-    v.HoverResistorPalette(0, 40, 84 + 19 * 12 + 5);  // cell 12, a letter
+    v.OnMouseMove(0, {40, 84 + 19 * 12 + 5});  // cell 12, a letter
     EXPECT_EQ(v.m_palette.hovered, 12);
     EXPECT_EQ(v.ResistorCodeScreens().Letters().firstLetter, 1);
     EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 1);
-    v.HoverResistorPalette(0, 40, 84 + 19 * 3 + 5);  // a digit clears both
+    v.OnMouseMove(0, {40, 84 + 19 * 3 + 5});  // a digit clears both
     EXPECT_EQ(v.ResistorCodeScreens().Letters().firstLetter, 0);
     EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 0);
     // Borders of the box of position 0.
-    v.HoverResistorPalette(0, 10, 150);
+    v.OnMouseMove(0, {10, 150});
     EXPECT_EQ(v.m_palette.hovered, -1);
-    v.HoverResistorPalette(0, 82, 150);
+    v.OnMouseMove(0, {82, 150});
     EXPECT_EQ(v.m_palette.hovered, -1);
-    v.HoverResistorPalette(0, 40, 407);
+    v.OnMouseMove(0, {40, 407});
     EXPECT_EQ(v.m_palette.hovered, -1);
 
     // At position 1 the letter flag stays set while the first-letter flag is set.
     v.m_markPos = 1;
     v.m_palette.x = 82;
     v.ResistorCodeScreens().Letters().firstLetter = 1;
-    v.HoverResistorPalette(0, 100, 84 + 19 * 2 + 5);  // a digit
+    v.OnMouseMove(0, {100, 84 + 19 * 2 + 5});  // a digit
     EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 1);
     v.ResistorCodeScreens().Letters().firstLetter = 0;
-    v.HoverResistorPalette(0, 100, 84 + 19 * 2 + 5);
+    v.OnMouseMove(0, {100, 84 + 19 * 2 + 5});
     EXPECT_EQ(v.ResistorCodeScreens().Letters().letter, 0);
     // The box of another position is not this position's.
-    v.HoverResistorPalette(0, 40, 150);
+    v.OnMouseMove(0, {40, 150});
     EXPECT_EQ(v.m_palette.hovered, -1);
 }
 
@@ -186,20 +190,20 @@ TEST_F(Entry, CodeDigitRefusals) {
 
 TEST_F(Entry, SampleAndVariantHitTests) {
     v.m_samples = {45, 122, 10, 40, 3, -1};
-    v.GridCellAt(10 + 45 + 1, 40 + 122 + 1);  // column 1, row 1
+    v.EntryPalette().GridCellAt(10 + 45 + 1, 40 + 122 + 1);  // column 1, row 1
     EXPECT_EQ(v.m_samples.hovered, 4);
-    EXPECT_EQ(v.GridCellPoint(), (platform::CPoint{55, 162}));
+    EXPECT_EQ(v.EntryPalette().GridCellPoint(), (platform::CPoint{55, 162}));
     v.m_samples = {0, 0, 10, 40, 0, -1};  // a sample picture that did not load
-    v.GridCellAt(50, 50);
+    v.EntryPalette().GridCellAt(50, 50);
     EXPECT_EQ(v.m_samples.hovered, -1);
-    EXPECT_EQ(v.VariantAt(641, 65 + 72 * 2 + 1), 2);
-    EXPECT_EQ(v.VariantAt(700, 66), 0);
+    EXPECT_EQ(v.EntryPalette().VariantAt(641, 65 + 72 * 2 + 1), 2);
+    EXPECT_EQ(v.EntryPalette().VariantAt(700, 66), 0);
 }
 
 TEST_F(Entry, FramesAroundTheSampleAndTheBodyVariant) {
     platform::RecordingDC dc;
     v.m_samples = {109, 83, 10, 40, 5, 6};
-    v.DrawSampleFrame(dc);
+    v.EntryPalette().DrawSampleFrame(dc);
     ASSERT_EQ(dc.shapes().size(), 1u);
     EXPECT_EQ(dc.shapes()[0].rect, (platform::CRect{119, 123, 230, 208}));
     EXPECT_EQ(dc.shapes()[0].pen.width, 2);
@@ -210,7 +214,7 @@ TEST_F(Entry, FramesAroundTheSampleAndTheBodyVariant) {
     v.OnModeCommand(cmd::kResistors);
     v.OnModeCommand(cmd::kMarks5);  // GOST five marks: body variant 1, a grid
     ASSERT_TRUE(v.ShowsAppearanceStrip());
-    v.DrawVariantFrame(dc);
+    v.EntryPalette().DrawVariantFrame(dc);
     ASSERT_EQ(dc.shapes().size(), 1u);
     EXPECT_EQ(dc.shapes()[0].rect, (platform::CRect{640, 137, 771, 210}));
     EXPECT_EQ(dc.shapes()[0].rop2, platform::R2_MASKPEN);
@@ -223,12 +227,12 @@ TEST_F(Entry, NoVariantFrameOnAScreenWithoutAGrid) {
     v.OnModeCommand(cmd::kChipComponents);
     ASSERT_EQ(v.m_bodyVariant, 0);
     ASSERT_FALSE(v.ShowsAppearanceStrip());
-    v.DrawVariantFrame(dc);
+    v.EntryPalette().DrawVariantFrame(dc);
     // PRO ELECTRON diodes: body variant 0, no strip.
     v.OnModeCommand(cmd::kDiodes);
     v.OnModeCommand(cmd::kStdProElectron);
     ASSERT_EQ(v.m_bodyVariant, 0);
-    v.DrawVariantFrame(dc);
+    v.EntryPalette().DrawVariantFrame(dc);
     EXPECT_TRUE(dc.shapes().empty());
 }
 
@@ -310,10 +314,10 @@ TEST_F(Entry, UndoAtEachPosition) {
         u.m_palette.x = 999;
         platform::CmdUI ui;
         ui.id = cmd::kCancelColour;
-        u.OnUpdateCancelColour(ui);
+        u.EntryUndo().OnUpdateCancelColour(ui);
         ASSERT_TRUE(ui.enabled);
         const int before = host.invalidations;
-        u.OnCancelColour();
+        u.EntryUndo().OnCancelColour();
         EXPECT_EQ(host.invalidations, before + 1) << "every undo repaints";
         EXPECT_EQ(u.m_markPos, c.to);
         EXPECT_EQ(u.m_colour[c.from], c.colourCleared ? -1 : 3);
@@ -337,8 +341,8 @@ TEST_F(Entry, TransistorCodeUndoEmptiesTheTextOfThePosition) {
     v.m_month = "Май";
     v.m_markPos = 2;
     platform::CmdUI ui;
-    v.OnUpdateCancelColour(ui);
-    v.OnCancelColour();
+    v.EntryUndo().OnUpdateCancelColour(ui);
+    v.EntryUndo().OnCancelColour();
     EXPECT_EQ(v.m_markPos, 1);
     EXPECT_EQ(v.m_month, "");
     EXPECT_EQ(v.m_groupLetter, "Б");
@@ -361,7 +365,7 @@ TEST_F(Entry, UndoAvailability) {
         v.m_variant = c.variant;
         v.m_markPos = c.pos;
         platform::CmdUI ui;
-        v.OnUpdateCancelColour(ui);
+        v.EntryUndo().OnUpdateCancelColour(ui);
         EXPECT_EQ(ui.enabled, c.available) << c.kind << "/" << c.variant << " p" << c.pos;
         EXPECT_EQ(v.m_undoAvailable, c.available ? 1 : 0);
     }
@@ -373,7 +377,7 @@ TEST_F(Entry, RightClickUndoesOnlyWhileAvailable) {
         v.m_markPos = pos;
         v.m_colour.fill(4);
         platform::CmdUI ui;
-        v.OnUpdateCancelColour(ui);
+        v.EntryUndo().OnUpdateCancelColour(ui);
         const int before = host.invalidations;
         v.OnRButtonDown(0, {150, 150});
         EXPECT_EQ(v.m_markPos, pos);
@@ -382,16 +386,36 @@ TEST_F(Entry, RightClickUndoesOnlyWhileAvailable) {
     }
     v.m_markPos = 2;
     platform::CmdUI ui;
-    v.OnUpdateCancelColour(ui);
+    v.EntryUndo().OnUpdateCancelColour(ui);
     v.OnRButtonDown(0, {150, 150});
     EXPECT_EQ(v.m_markPos, 1);
     EXPECT_EQ(v.m_colour[2], -1);
     // The flag is the last state update's: a stale flag of 0 blocks the command.
     v.m_markPos = 0;
-    v.OnUpdateCancelColour(ui);
+    v.EntryUndo().OnUpdateCancelColour(ui);
     v.m_markPos = 3;
-    v.OnCancelColour();
+    v.EntryUndo().OnCancelColour();
     EXPECT_EQ(v.m_markPos, 3);
+}
+
+// "Отменить цвет" as the menus and toolbars reach it: the view's command block wires the command
+// and its state to the undo.
+TEST_F(Entry, UndoCommandAndItsStateGoThroughTheRouter) {
+    platform::CommandTarget target;
+    v.RegisterCommands(target);
+    platform::CommandRouter router;
+    router.AddTarget(&target);
+    v.OnModeCommand(cmd::kResistors);
+    v.m_markPos = 0;
+    EXPECT_FALSE(router.Update(cmd::kCancelColour).enabled);
+    v.m_markPos = 2;
+    v.m_colour.fill(4);
+    EXPECT_TRUE(router.Update(cmd::kCancelColour).enabled);
+    const int before = host.invalidations;
+    ASSERT_TRUE(router.Execute(cmd::kCancelColour));
+    EXPECT_EQ(v.m_markPos, 1);
+    EXPECT_EQ(v.m_colour[2], -1);
+    EXPECT_EQ(host.invalidations, before + 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "view/handbook_ms.h"
 #include "view/handbook_pictures.h"
 #include "view/ralvikview.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 namespace {
@@ -47,9 +48,9 @@ protected:
         view.SetFrame(frame.get());
         view.m_programFolder = kStage;
         for (const char* name : {"Tabl_Ms.gif", "Time.gif", "Title_Parametrs.gif", "Table_Parametrs.gif"})
-            view.m_grafPictures[name] = view.LoadGrafPicture(name);
-        view.m_titleParamsHeight = view.GrafPicture("Title_Parametrs.gif")->height;
-        view.m_tableParamsHeight = view.GrafPicture("Table_Parametrs.gif")->height;
+            view.Pictures().m_grafPictures[name] = view.Pictures().LoadGrafPicture(name);
+        view.m_titleParamsHeight = view.Pictures().GrafPicture("Title_Parametrs.gif")->height;
+        view.m_tableParamsHeight = view.Pictures().GrafPicture("Table_Parametrs.gif")->height;
     }
     platform::RecordingDC Paint(Painter painter, int h = 16) {
         platform::RecordingDC dc;
@@ -211,7 +212,7 @@ TEST_F(HandbookPictures, EveryShippedPictureLoadsAndFitsTheCanvas) {
 // The fixed pictures line up with the texts: pin rows at 320 + 19 k sit between the rules of
 // Tabl_Ms (drawn at (10,300)); parameter rows step by 19 (row height 20, overlapping by one).
 TEST_F(HandbookPictures, MicrocircuitTablePicturesLineUp) {
-    const auto table = view.GrafPicture("Tabl_Ms.gif");
+    const auto table = view.Pictures().GrafPicture("Tabl_Ms.gif");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->width, 831);
     EXPECT_EQ(table->height, 191);
@@ -221,7 +222,7 @@ TEST_F(HandbookPictures, MicrocircuitTablePicturesLineUp) {
     EXPECT_LT(10 + table->width, 845);  // the arrows at x 845 stay beside the table
     EXPECT_EQ(view.m_tableParamsHeight - 1, 19);
     EXPECT_EQ(view.m_titleParamsHeight, 2);
-    const auto time = view.GrafPicture("Time.gif");
+    const auto time = view.Pictures().GrafPicture("Time.gif");
     ASSERT_TRUE(time);
     EXPECT_EQ(time->width, 341);
     EXPECT_EQ(time->height, 140);

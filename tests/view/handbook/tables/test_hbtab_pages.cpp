@@ -8,6 +8,7 @@
 #include "platform/recording_dc.h"
 #include "view/handbook_tables.h"
 #include "view/ralvikview.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 namespace {
@@ -42,9 +43,9 @@ protected:
                                  "Dan_Diod_Iz.gif", "Dan_Stab.gif", "Dan_Var.gif", "Dan_Stabiliz.gif",
                                  "Dan_Perekl_Dip.gif", "Dan_Perekl_Klav.gif", "Dan_FotoDiod.gif", "Dan_FotoTranz.gif",
                                  "Dan_DergPred.gif", "Dan_OPTP_DIOD.gif", "Dan_OPTP_TRANZ.gif", "Dan_OPTP_TIR.gif"})
-            view.m_grafPictures[name] = FakePicture(name, 100, 100);
+            view.Pictures().m_grafPictures[name] = FakePicture(name, 100, 100);
         for (int id : {199, 200, 201, 202, 203, 228, 229, 252, 253, 263, 272})
-            view.m_bitmaps[id] = FakePicture(std::to_string(id) + ".bmp", 19, 19);
+            view.Pictures().m_bitmaps[id] = FakePicture(std::to_string(id) + ".bmp", 19, 19);
     }
     platform::RecordingDC Paint(Painter painter, int h = 16) {
         platform::RecordingDC dc;

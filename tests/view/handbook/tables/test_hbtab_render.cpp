@@ -15,6 +15,8 @@
 #include "platform/qt/qtcanvas.h"
 #include "view/handbook_tables.h"
 #include "view/ralvikview.h"
+#include "view/viewpainter.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 namespace {
@@ -85,7 +87,7 @@ protected:
         canvas.fill(Qt::white);
         {
             platform::QtCanvasDC dc(canvas);
-            view.DrawCaptionBar(dc, 16, 0, 0, "Справочник", 250, "GREEN");
+            view.Painter().DrawCaptionBar(dc, 16, 0, 0, "Справочник", 250, "GREEN");
             (view.HandbookTables().*painter)(dc, nullptr, dc.GetTextHeight(), 0, 0);
         }
         canvas.save(ShotDir() + "/hbtab_" + name + ".png");
@@ -109,13 +111,13 @@ TEST_F(HandbookTablesRender, HeadingBitmapsHaveTheirSizes) {
     } sizes[] = {{199, 49, 119}, {200, 49, 119}, {201, 97, 119}, {202, 49, 119}, {203, 49, 119}, {228, 49, 109},
                  {229, 49, 119}, {253, 47, 119}, {263, 55, 109}, {252, 56, 40},  {272, 19, 19}};
     for (const auto& s : sizes) {
-        const auto bm = view.Bitmap(s.id);
+        const auto bm = view.Pictures().Bitmap(s.id);
         ASSERT_TRUE(bm) << s.id;
         EXPECT_EQ(bm->width, s.w) << s.id;
         EXPECT_EQ(bm->height, s.h) << s.id;
     }
     // The diameter sign is black on white only, with its circle and stroke.
-    const auto sign = view.Bitmap(272);
+    const auto sign = view.Pictures().Bitmap(272);
     for (int i = 0; i < sign->width * sign->height; ++i) {
         const QRgb c = sign->pixels[static_cast<std::size_t>(i)];
         EXPECT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255));
@@ -125,7 +127,7 @@ TEST_F(HandbookTablesRender, HeadingBitmapsHaveTheirSizes) {
 
 TEST_F(HandbookTablesRender, ValuesLandInWhiteCellsRightOfAColumnRule) {
     for (const ValueRow& row : kRows) {
-        const auto pic = view.GrafPicture(row.picture);
+        const auto pic = view.Pictures().GrafPicture(row.picture);
         ASSERT_TRUE(pic) << row.picture;
         for (int x : row.xs) {
             const int px = x - 10, py = row.y - 70 + 8;  // the middle of a 16-pixel text cell
@@ -159,8 +161,8 @@ TEST_F(HandbookTablesRender, PastedHeadingsCoverThePicturesOwnCell) {
                   {229, "Dan_Tranz_BT.gif", 58, 235},  {253, "Dan_Tranz_BT.gif", 392, 235},
                   {263, "Dan_Diod_Iz.gif", 67, 245},   {252, "Dan_Stabiliz.gif", 190, 70}};
     for (const auto& p : pastes) {
-        const auto bm = view.Bitmap(p.id);
-        const auto pic = view.GrafPicture(p.picture);
+        const auto bm = view.Pictures().Bitmap(p.id);
+        const auto pic = view.Pictures().GrafPicture(p.picture);
         ASSERT_TRUE(bm && pic) << p.id;
         const int left = p.x - 10, top = p.y - 70;
         for (int y = 0; y < bm->height; y += 7) {
@@ -181,7 +183,7 @@ TEST_F(HandbookTablesRender, PagesOfShippedRecords) {
     QImage img = Render(&CHandbookTablePages::DrawTranzTable, "tranz_bt");
     EXPECT_EQ(img.pixel(5, 30), qRgb(200, 200, 200));  // description band
     // Bitmap 202 pasted with SRCCOPY at (58,70): its heading fill replaces the picture's.
-    const auto bm = view.Bitmap(202);
+    const auto bm = view.Pictures().Bitmap(202);
     EXPECT_EQ(img.pixel(58 + 20, 70 + 60), bm->At(20, 60));
     view.m_databases[kDbTransistors].selected = Index(frame->records().Tranz(), "КТ315Б");
     Render(&CHandbookTablePages::DrawTranzTable, "tranz_kt315");
@@ -213,7 +215,7 @@ TEST_F(HandbookTablesRender, PagesOfShippedRecords) {
     // Every picture of the digital transistors and the other kinds exists.
     for (const char* name : {"Dan_Tranz_PT.gif", "Dan_Tranz_OT.gif", "Dan_Tranz_Dig.gif", "Tabl_SVCH_GAAS_P.gif",
                              "dig_npn.gif", "dig_pnp.gif", "Dan_FotoDiod.gif", "Dan_OPTP_DIOD.gif"}) {
-        const auto p = view.GrafPicture(name);
+        const auto p = view.Pictures().GrafPicture(name);
         ASSERT_TRUE(p) << name;
         Image(p).save(ShotDir() + "/hbtab_pic_" + name + ".png");
     }

@@ -2,6 +2,7 @@
 // entered by moving over the palette and clicking.
 #include "view/screens/screen_fixture.h"
 #include "view/screens/capacitor_colour_screen.h"
+#include "view/screens/entry_undo.h"
 
 namespace ralvik::test {
 namespace {
@@ -269,10 +270,10 @@ TEST_F(ColourScreenTest, CapacitorUndoStepsOverSkippedPositions) {
     ClickColours({Red, Orange, Gold});
     ASSERT_EQ(view.m_markPos, 6);
     platform::CmdUI ui{32913};
-    view.OnUpdateCancelColour(ui);
+    view.EntryUndo().OnUpdateCancelColour(ui);
     view.OnRButtonDown(0, {400, 400});
     EXPECT_EQ(view.m_markPos, 4);
-    view.OnUpdateCancelColour(ui);
+    view.EntryUndo().OnUpdateCancelColour(ui);
     view.OnRButtonDown(0, {400, 400});
     EXPECT_EQ(view.m_markPos, 3);
     ClickColours({Brown, White, Green});

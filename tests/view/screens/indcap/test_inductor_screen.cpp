@@ -1,6 +1,7 @@
 // Inductor colour bands: three and four bands on every body, entered by clicking the palette.
 #include "view/screens/screen_fixture.h"
 #include "view/screens/inductor_screen.h"
+#include "view/screens/entry_undo.h"
 
 namespace ralvik::test {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(ColourScreenTest, InductorTitleAndUndo) {
     EXPECT_EQ(Paint().TextAt(120, 1), std::string("Определение номинала индуктивности: 4 метки, цветовая маркировка"));
     ClickColours({Brown, Black});
     platform::CmdUI ui{32913};
-    view.OnUpdateCancelColour(ui);
+    view.EntryUndo().OnUpdateCancelColour(ui);
     view.OnRButtonDown(0, {400, 400});
     EXPECT_EQ(view.m_markPos, 1);
     ClickColour(Red);

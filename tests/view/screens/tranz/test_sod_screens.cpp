@@ -1,6 +1,7 @@
 // The SOD-80 and SOD-123 chip-diode screens driven through the view: hover previews, the one
 // pick, the band, the frame and the result line.
 #include "view/screens/screen_fixture.h"
+#include "view/screens/entry_undo.h"
 
 namespace ralvik::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(SodScreenTest, Sod80RedBandIsBa682) {
     Click(154, 109 + 9);
     Move(154, 109 + 5 * 19 + 9);
     EXPECT_EQ(ResultLine(), "Результат: BA682");
-    view.OnCancelColour();
+    view.EntryUndo().OnCancelColour();
     EXPECT_EQ(view.m_markPos, kMarkComplete);
 }
 

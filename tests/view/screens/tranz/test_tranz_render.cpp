@@ -19,6 +19,7 @@
 
 #include "screen_render.h"
 #include "view/screens/screen_fixture.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(TranzRender, PicturesHaveTheSizesTheScreensUse) {
         EXPECT_EQ(g.info.columns * (g.info.height / g.cellHeight), g.cells);
     }
     // The code symbols are black on the inverse of the body face.
-    const auto strip = view.Bitmap(221);
+    const auto strip = view.Pictures().Bitmap(221);
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->ColourAt(0, 0), platform::RGB(210, 210, 210));
     EXPECT_EQ(strip->ColourAt(31 + 15, 15), platform::RGB(0, 0, 0));  // the filled circle

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "view/screens/screen_fixture.h"
+#include "view/viewpictures.h"
 
 namespace ralvik::test {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(TranzScreenTest, CodeMarkingCopiesTheSymbolInverted) {
     strip->width = 559;
     strip->height = 32;
     strip->pixels.assign(559 * 32, 0xFFFFFFFF);
-    view.m_bitmaps[221] = strip;
+    view.Pictures().m_bitmaps[221] = strip;
     view.OnModeCommand(cmd::kTransistors);
     view.OnModeCommand(cmd::kCodeMarking);
     ClickList(0, 17);
