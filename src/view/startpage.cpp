@@ -6,6 +6,7 @@
 #include "view/ralvikview.h"
 #include "view/viewsettings.h"
 #include "view/viewpainter.h"
+#include "view/viewpictures.h"
 
 namespace ralvik {
 

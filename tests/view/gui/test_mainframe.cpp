@@ -25,6 +25,7 @@
 #include "ui/qt/statusbarxp.h"
 #include "view/ralvikview.h"
 #include "view/viewsettings.h"
+#include "view/viewpictures.h"
 #include "view/qt/viewwidget.h"
 
 using namespace ralvik;
@@ -457,8 +458,8 @@ TEST(MainWindow, TheStartPageMakesNoBarsAndReadsNoScreenPicturesUntilItIsLeft) {
     EXPECT_EQ(w.findChild<CStatusBarXP*>(), nullptr);
     EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(w.findChild<QDockWidget*>(), nullptr);
-    EXPECT_TRUE(w.cview().m_deferredGrafPictures.empty());
-    EXPECT_TRUE(w.cview().m_deferredBitmaps.empty());
+    EXPECT_TRUE(w.cview().Pictures().m_deferredGrafPictures.empty());
+    EXPECT_TRUE(w.cview().Pictures().m_deferredBitmaps.empty());
 
     MainWindow whole;
     whole.show();
@@ -483,9 +484,9 @@ TEST(MainWindow, TheStartPageMakesNoBarsAndReadsNoScreenPicturesUntilItIsLeft) {
         for (const auto& [key, picture] : pictures) keys.push_back(key);
         return keys;
     };
-    EXPECT_FALSE(w.cview().m_deferredGrafPictures.empty());
-    EXPECT_EQ(names(w.cview().m_deferredGrafPictures), names(whole.cview().m_deferredGrafPictures));
-    EXPECT_EQ(w.cview().m_deferredBitmaps.size(), whole.cview().m_deferredBitmaps.size());
+    EXPECT_FALSE(w.cview().Pictures().m_deferredGrafPictures.empty());
+    EXPECT_EQ(names(w.cview().Pictures().m_deferredGrafPictures), names(whole.cview().Pictures().m_deferredGrafPictures));
+    EXPECT_EQ(w.cview().Pictures().m_deferredBitmaps.size(), whole.cview().Pictures().m_deferredBitmaps.size());
     EXPECT_EQ(w.cview().m_titleParamsHeight, whole.cview().m_titleParamsHeight);
     EXPECT_EQ(w.cview().m_tableParamsHeight, whole.cview().m_tableParamsHeight);
     EXPECT_TRUE(notifier.messages.empty());
