@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "handbook/textsource.h"
 
 namespace ralvik {
 
@@ -25,20 +28,120 @@ namespace ralvik {
 // that may change makes the slot held (empty at first). Texts never move once held, so a
 // reference to one stays valid while the record lives: the texts a reader reserved room for sit
 // side by side, any later one gets a place of its own.
+//
+// A record read from a database file keeps only where its texts start in the file's bytes
+// (textsource.h) until they are asked for. The name (slot 0) is decoded alone, into room of its
+// own, since lists and finds read the name of every record; the first read of any other slot,
+// and every operator[] that may change a text, decodes all the record's texts at once, after
+// which the file's bytes are no longer needed. Reading through a const record may thus decode:
+// a record is read by one thread at a time.
 template <std::size_t N>
 class TextSlots {
-    static_assert(2 * N < 255, "slot places are kept in one byte");
+    static_assert(2 * N + 1 < 255, "slot places are kept in one byte");
 
 public:
     static constexpr int kSlotCount = static_cast<int>(N);
 
     const std::string& Slot(int i) const {
-        static const std::string empty;
-        if (i < 0 || i >= kSlotCount) return empty;
-        const std::uint8_t at = m_at[static_cast<std::size_t>(i)];
-        return at ? Text(at) : empty;
+        if (i < 0 || i >= kSlotCount) return Empty();
+        if (const std::uint8_t at = m_at[static_cast<std::size_t>(i)]) return Text(at);
+        return m_source ? FromSource(i) : Empty();
     }
     std::string& operator[](std::size_t i) {
+        if (m_source) DecodeAll();
+        return Hold(i);
+    }
+    const std::string& operator[](std::size_t i) const { return Slot(static_cast<int>(i)); }
+    const std::string& Name() const { return Slot(0); }
+
+    // The text of slot i as a copy, decoded without keeping it in the record: for lists that
+    // copy one text of every record.
+    std::string TextOf(int i) const {
+        if (i < 0 || i >= kSlotCount) return {};
+        if (const std::uint8_t at = m_at[static_cast<std::size_t>(i)]) return Text(at);
+        std::string text;
+        if (m_source) DecodeSlot(*m_source, m_offset, i, text);
+        return text;
+    }
+
+    // Room for n texts side by side; only before the first text is held (a reader's or a copy's
+    // count of what it will write), later it does nothing.
+    void Reserve(std::size_t n) { ReserveTexts(n); }
+    // Sets slot i (in range) from a reader: an empty text stays not held.
+    void Set(int i, std::string&& text) {
+        if (m_source) DecodeAll();
+        if (text.empty() && !m_at[static_cast<std::size_t>(i)]) return;
+        Hold(static_cast<std::size_t>(i)) = std::move(text);
+    }
+    // The texts the record has: held, or still in its file's bytes.
+    int HeldCount() const {
+        if (m_source) return m_sourceTexts;  // the name held alone is one of them
+        return static_cast<int>(m_texts.size() + m_later.size()) + (m_at[0] == kFirst ? 1 : 0);
+    }
+
+    // A reader's record: its texts are the ones at offset in source, whose reference (taken by
+    // the reader for it) the record now holds. Only on a new record.
+    void AdoptSource(const TextSource* source, std::uint32_t offset, std::uint8_t texts) {
+        m_source = source;
+        m_offset = offset;
+        m_sourceTexts = texts;
+    }
+    // The bytes the record's texts are still read from, nullptr once they are all held; a held
+    // text (the name at most) then equals its text there.
+    const TextSource* Source() const { return m_source; }
+    std::uint32_t SourceOffset() const { return m_offset; }
+
+    TextSlots() = default;
+    TextSlots(const TextSlots& other) { *this = other; }
+    TextSlots& operator=(const TextSlots& other) {
+        if (this == &other) return *this;
+        Clear();
+        if (other.m_source) {
+            // Still reading from the file's bytes: share them; the name is the most it holds.
+            other.m_source->Retain();
+            AdoptSource(other.m_source, other.m_offset, other.m_sourceTexts);
+            if (other.m_at[0] == kFirst) {
+                m_first = other.m_first;
+                m_at[0] = kFirst;
+            }
+            return *this;
+        }
+        ReserveTexts(static_cast<std::size_t>(other.HeldCount()));
+        for (int i = 0; i < kSlotCount; ++i)
+            if (other.m_at[static_cast<std::size_t>(i)]) Hold(static_cast<std::size_t>(i)) = other.Slot(i);
+        return *this;
+    }
+    TextSlots(TextSlots&& other) noexcept { *this = std::move(other); }
+    TextSlots& operator=(TextSlots&& other) noexcept {
+        if (this == &other) return *this;
+        Clear();
+        m_source = std::exchange(other.m_source, nullptr);
+        m_offset = other.m_offset;
+        m_sourceTexts = other.m_sourceTexts;
+        m_at = std::exchange(other.m_at, {});
+        m_first = std::move(other.m_first);
+        m_texts = std::move(other.m_texts);
+        m_later = std::move(other.m_later);
+        other.m_texts.clear();
+        other.m_later.clear();
+        return *this;
+    }
+    ~TextSlots() {
+        if (m_source) m_source->Release();
+    }
+
+private:
+    static constexpr std::uint8_t kLater = N;              // places above N are in m_later
+    static constexpr std::uint8_t kFirst = 2 * N + 1;      // the name decoded alone, in m_first
+    static const std::string& Empty() {
+        static const std::string empty;
+        return empty;
+    }
+    std::string& Text(std::uint8_t at) const {
+        if (at == kFirst) return m_first;
+        return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u];
+    }
+    std::string& Hold(std::size_t i) const {
         if (const std::uint8_t at = m_at[i]) return Text(at);
         if (m_texts.size() < m_texts.capacity()) {
             m_texts.emplace_back();
@@ -49,44 +152,45 @@ public:
         m_at[i] = static_cast<std::uint8_t>(kLater + m_later.size());
         return *m_later.back();
     }
-    const std::string& operator[](std::size_t i) const { return Slot(static_cast<int>(i)); }
-    const std::string& Name() const { return Slot(0); }
-
-    // Room for n texts side by side; only before the first text is held (a reader's or a copy's
-    // count of what it will write), later it does nothing.
-    void Reserve(std::size_t n) {
+    const std::string& FromSource(int i) const {
+        if (i != 0) {
+            DecodeAll();
+            return Slot(i);
+        }
+        DecodeSlot(*m_source, m_offset, 0, m_first);
+        if (m_first.empty()) return Empty();
+        m_at[0] = kFirst;
+        return m_first;
+    }
+    // Every text of the source held (the name stays where it is), and the source let go.
+    void DecodeAll() const {
+        const TextSource* source = std::exchange(m_source, nullptr);
+        ReserveTexts(m_sourceTexts);
+        DecodeTexts(*source, m_offset, const_cast<TextSlots*>(this), [](void* self, int slot, std::string&& text) {
+            const auto* r = static_cast<const TextSlots*>(self);
+            if (!r->m_at[static_cast<std::size_t>(slot)]) r->Hold(static_cast<std::size_t>(slot)) = std::move(text);
+        });
+        source->Release();
+    }
+    void ReserveTexts(std::size_t n) const {
         if (m_texts.empty() && m_later.empty()) m_texts.reserve(std::min(n, N));
     }
-    // Sets slot i (in range) from a reader: an empty text stays not held.
-    void Set(int i, std::string&& text) {
-        if (text.empty() && !m_at[static_cast<std::size_t>(i)]) return;
-        (*this)[static_cast<std::size_t>(i)] = std::move(text);
-    }
-    int HeldCount() const { return static_cast<int>(m_texts.size() + m_later.size()); }
-
-    TextSlots() = default;
-    TextSlots(const TextSlots& other) { *this = other; }
-    TextSlots& operator=(const TextSlots& other) {
-        if (this == &other) return *this;
+    void Clear() {
+        if (m_source) m_source->Release();
+        m_source = nullptr;
         m_at = {};
+        m_first.clear();
         m_texts.clear();
         m_later.clear();
-        Reserve(static_cast<std::size_t>(other.HeldCount()));
-        for (int i = 0; i < kSlotCount; ++i)
-            if (other.m_at[static_cast<std::size_t>(i)]) (*this)[static_cast<std::size_t>(i)] = other.Slot(i);
-        return *this;
     }
-    TextSlots(TextSlots&&) noexcept = default;
-    TextSlots& operator=(TextSlots&&) noexcept = default;
 
-private:
-    static constexpr std::size_t kLater = N;  // places above N are in m_later
-    std::string& Text(std::uint8_t at) { return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u]; }
-    const std::string& Text(std::uint8_t at) const { return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u]; }
-
-    std::array<std::uint8_t, N> m_at{};  // 0: not held; 1..N: in m_texts; above: in m_later
-    std::vector<std::string> m_texts;
-    std::vector<std::unique_ptr<std::string>> m_later;
+    mutable const TextSource* m_source = nullptr;
+    std::uint32_t m_offset = 0;
+    std::uint8_t m_sourceTexts = 0;  // the texts at m_offset that are not empty
+    mutable std::array<std::uint8_t, N> m_at{};  // 0: not held; 1..N: in m_texts; N+1..2N: in m_later
+    mutable std::string m_first;
+    mutable std::vector<std::string> m_texts;
+    mutable std::vector<std::unique_ptr<std::string>> m_later;
 };
 
 // Tranz.dan. Kind (slot 1): "BT" 6-41, "PT" 42-61, "OT" 62-81, "DIG" 82-87, "SVCH_GAAS_P" 88-94.

@@ -11,13 +11,40 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "platform/text.h"
 
 namespace platform {
 
-std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+namespace {
+
+// The room a file is read into: Bytes, or a RawBuffer whose bytes are never cleared first.
+struct BytesRoom {
+    Bytes data;
+    std::uint8_t* Grow(std::size_t size, std::size_t) {
+        data.resize(size);
+        return data.data();
+    }
+    void Shrink(std::size_t size) { data.resize(size); }
+};
+struct RawRoom {
+    RawBuffer data;
+    std::uint8_t* Grow(std::size_t size, std::size_t used) {
+        auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(size ? size : 1);
+        if (used) std::memcpy(bigger.get(), data.data.get(), used);
+        data.data = std::move(bigger);
+        data.size = size;
+        return data.data.get();
+    }
+    void Shrink(std::size_t size) { data.size = size; }
+};
+
+// Reads a whole regular file straight into room sized from the file; a file that grows while it
+// is read is read on in steps up to maxBytes.
+template <class Room>
+std::optional<decltype(Room::data)> ReadWhole(const std::string& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st{};
@@ -25,23 +52,24 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
         ::close(fd);
         return std::nullopt;
     }
-    // Read straight into the buffer, sized from the file; a file that grows while it is read
-    // is read on in steps up to maxBytes.
-    Bytes data(static_cast<std::size_t>(st.st_size));
+    Room room;
+    std::size_t size = static_cast<std::size_t>(st.st_size);
+    std::uint8_t* at = room.Grow(size, 0);
     std::size_t used = 0;
     for (;;) {
-        if (used == data.size()) {
-            if (data.size() >= maxBytes) {
+        if (used == size) {
+            if (size >= maxBytes) {
                 std::uint8_t probe;
                 const ssize_t more = ::read(fd, &probe, 1);
                 if (more < 0 && errno == EINTR) continue;
                 ::close(fd);
-                if (more == 0) return data;
+                if (more == 0) return std::move(room.data);
                 return std::nullopt;
             }
-            data.resize(std::min(maxBytes, data.size() + 4096));
+            size = std::min(maxBytes, size + 4096);
+            at = room.Grow(size, used);
         }
-        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+        const ssize_t n = ::read(fd, at + used, size - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
@@ -51,8 +79,18 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
         used += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    data.resize(used);
-    return data;
+    room.Shrink(used);
+    return std::move(room.data);
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<BytesRoom>(path, maxBytes);
+}
+
+std::optional<RawBuffer> ReadFileRaw(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<RawRoom>(path, maxBytes);
 }
 
 std::optional<Bytes> ReadPlainFile(const std::string& path, std::size_t maxBytes, PlainFileError* why) {

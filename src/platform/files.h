@@ -1,5 +1,6 @@
 // File access for the logic libraries: plain POSIX, no Qt.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include "platform/archive.h"
@@ -8,6 +9,15 @@ namespace platform {
 
 // Whole file as bytes; nullopt when it cannot be opened. Files larger than maxBytes are refused.
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes = 256u << 20);
+
+// Bytes in room that is not cleared when it is made: a big file read once (a database) pays for
+// no zero-fill before the read.
+struct RawBuffer {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+};
+// As ReadFileBytes, into a RawBuffer.
+std::optional<RawBuffer> ReadFileRaw(const std::string& path, std::size_t maxBytes = 256u << 20);
 
 // A file of another installation, read only when it is what it claims: a regular file that is
 // not a symbolic link (the last component is opened with O_NOFOLLOW, then checked with fstat),
