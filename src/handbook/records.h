@@ -33,7 +33,7 @@ namespace ralvik {
 // (textsource.h) until they are asked for. The name (slot 0) is decoded alone, into room of its
 // own, since lists and finds read the name of every record; the first read of any other slot,
 // and every operator[] that may change a text, decodes all the record's texts at once, after
-// which the file's bytes are no longer needed. Reading through a const record may thus decode:
+// slots the file's bytes are no longer needed. Reading through a const record may thus decode:
 // a record is read by one thread at a time.
 template <std::size_t N>
 class TextSlots {
@@ -62,6 +62,16 @@ public:
         std::string text;
         if (m_source) DecodeSlot(*m_source, m_offset, i, text);
         return text;
+    }
+
+    // The texts of n slots as copies (out[k] of wanted[k], in range), decoded in one pass and
+    // not kept in the record.
+    void TextsOf(const int* wanted, std::size_t n, std::string* out) const {
+        if (m_source) {
+            DecodeSlots(*m_source, m_offset, wanted, n, out);
+            return;
+        }
+        for (std::size_t k = 0; k < n; ++k) out[k] = Slot(wanted[k]);
     }
 
     // Room for n texts side by side; only before the first text is held (a reader's or a copy's

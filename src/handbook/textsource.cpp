@@ -30,10 +30,13 @@ inline bool ParseString(const std::uint8_t* d, std::size_t size, std::size_t pos
     return true;
 }
 
-std::string DecodeAt(const std::uint8_t* d, std::size_t size, std::size_t pos) {
+void DecodeInto(const std::uint8_t* d, std::size_t size, std::size_t pos, std::string& out) {
     ArchiveReader in = ArchiveReader::Borrowing(d + pos, size - pos);
-    std::string out;
     in.ReadStringInto(out);
+}
+std::string DecodeAt(const std::uint8_t* d, std::size_t size, std::size_t pos) {
+    std::string out;
+    DecodeInto(d, size, pos, out);
     return out;
 }
 
@@ -142,8 +145,21 @@ void DecodeSlot(const TextSource& source, std::size_t offset, int slot, std::str
     out.clear();
     Walk(source, offset, [&](int s, const StringAt& at) {
         if (s != slot) return true;
-        if (!IsEmpty(at)) out = DecodeAt(source.data(), source.size(), at.plain ? at.text - 1 : at.text);
+        if (!IsEmpty(at)) DecodeInto(source.data(), source.size(), at.plain ? at.text - 1 : at.text, out);
         return false;
+    });
+}
+
+void DecodeSlots(const TextSource& source, std::size_t offset, const int* wanted, std::size_t n, std::string* out) {
+    for (std::size_t k = 0; k < n; ++k) out[k].clear();
+    std::size_t left = n;
+    Walk(source, offset, [&](int s, const StringAt& at) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (wanted[k] != s) continue;
+            if (!IsEmpty(at)) DecodeInto(source.data(), source.size(), at.plain ? at.text - 1 : at.text, out[k]);
+            --left;
+        }
+        return left > 0;
     });
 }
 

@@ -89,6 +89,9 @@ bool ScanRecord(const TextSource& source, std::size_t offset, std::size_t& end, 
 // The text of slot (UTF-8) of the record at offset; empty when the record has none there.
 void DecodeSlot(const TextSource& source, std::size_t offset, int slot, std::string& out);
 
+// The texts of n slots of the record at offset: out[k] of wanted[k], empty where it has none.
+void DecodeSlots(const TextSource& source, std::size_t offset, const int* wanted, std::size_t n, std::string* out);
+
 // Every text of the record at offset that is not empty, in file order: put(context, slot, text).
 void DecodeTexts(const TextSource& source, std::size_t offset, void* context, void (*put)(void*, int, std::string&&));
 
