@@ -165,19 +165,17 @@ DanReadResult ReadLazyBody(const TextSource& source, std::size_t from, std::int3
             if (made) source.Retain(made);
         }
     } refs{source};
-    list.reserve(list.size() + static_cast<std::size_t>(count));
-    std::size_t pos = from;
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::size_t end = 0;
-        std::uint8_t texts = 0;
-        if (!ScanRecord(source, pos, end, texts)) return DanReadResult::Damaged;
+    const std::size_t n = static_cast<std::size_t>(count);
+    auto starts = std::make_unique_for_overwrite<std::uint32_t[]>(n ? n : 1);
+    const std::size_t whole = ScanRecords(source, from, n, starts.get());
+    list.reserve(list.size() + whole);
+    for (std::size_t i = 0; i < whole; ++i) {
         auto rec = std::make_unique<Record>();
-        rec->AdoptSource(&source, static_cast<std::uint32_t>(pos), texts);
+        rec->AdoptSource(&source, starts[i]);
         ++refs.made;
         list.push_back(std::move(rec));
-        pos = end;
     }
-    return DanReadResult::Ok;
+    return whole == n ? DanReadResult::Ok : DanReadResult::Damaged;
 }
 
 // Reads a whole file from source (one reference of which the caller holds).
@@ -187,7 +185,7 @@ DanReadResult ReadBody(const TextSource& source, std::vector<std::unique_ptr<Rec
     ArchiveReader in = ArchiveReader::Borrowing(source.data(), source.size());
     if (ReadHeader<Record>(in, header) != DanReadResult::Ok) return DanReadResult::Damaged;
     // Offsets are kept in 32 bits; a larger file (never a database) is read whole.
-    if constexpr (requires(Record& r) { r.AdoptSource(&source, 0u, std::uint8_t{}); }) {
+    if constexpr (requires(Record& r) { r.AdoptSource(&source, 0u); }) {
         if (LazyLayout<Record>(oldLayout) && source.size() <= UINT32_MAX)
             return ReadLazyBody(source, in.Position(), header.count, list);
     }

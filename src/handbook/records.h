@@ -85,16 +85,15 @@ public:
     }
     // The texts the record has: held, or still in its file's bytes.
     int HeldCount() const {
-        if (m_source) return m_sourceTexts;  // the name held alone is one of them
+        if (m_source) return CountTexts(*m_source, m_offset);  // the name held alone is one of them
         return static_cast<int>(m_texts.size() + m_later.size()) + (m_at[0] == kFirst ? 1 : 0);
     }
 
     // A reader's record: its texts are the ones at offset in source, whose reference (taken by
     // the reader for it) the record now holds. Only on a new record.
-    void AdoptSource(const TextSource* source, std::uint32_t offset, std::uint8_t texts) {
+    void AdoptSource(const TextSource* source, std::uint32_t offset) {
         m_source = source;
         m_offset = offset;
-        m_sourceTexts = texts;
     }
     // The bytes the record's texts are still read from, nullptr once they are all held; a held
     // text (the name at most) then equals its text there.
@@ -109,7 +108,7 @@ public:
         if (other.m_source) {
             // Still reading from the file's bytes: share them; the name is the most it holds.
             other.m_source->Retain();
-            AdoptSource(other.m_source, other.m_offset, other.m_sourceTexts);
+            AdoptSource(other.m_source, other.m_offset);
             if (other.m_at[0] == kFirst) {
                 m_first = other.m_first;
                 m_at[0] = kFirst;
@@ -127,7 +126,6 @@ public:
         Clear();
         m_source = std::exchange(other.m_source, nullptr);
         m_offset = other.m_offset;
-        m_sourceTexts = other.m_sourceTexts;
         m_at = std::exchange(other.m_at, {});
         m_first = std::move(other.m_first);
         m_texts = std::move(other.m_texts);
@@ -175,7 +173,7 @@ private:
     // Every text of the source held (the name stays where it is), and the source let go.
     void DecodeAll() const {
         const TextSource* source = std::exchange(m_source, nullptr);
-        ReserveTexts(m_sourceTexts);
+        ReserveTexts(CountTexts(*source, m_offset));
         DecodeTexts(*source, m_offset, const_cast<TextSlots*>(this), [](void* self, int slot, std::string&& text) {
             const auto* r = static_cast<const TextSlots*>(self);
             if (!r->m_at[static_cast<std::size_t>(slot)]) r->Hold(static_cast<std::size_t>(slot)) = std::move(text);
@@ -196,7 +194,6 @@ private:
 
     mutable const TextSource* m_source = nullptr;
     std::uint32_t m_offset = 0;
-    std::uint8_t m_sourceTexts = 0;  // the texts at m_offset that are not empty
     mutable std::array<std::uint8_t, N> m_at{};  // 0: not held; 1..N: in m_texts; N+1..2N: in m_later
     mutable std::string m_first;
     mutable std::vector<std::string> m_texts;

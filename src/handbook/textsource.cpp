@@ -1,5 +1,6 @@
 #include "handbook/textsource.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/archive.h"
@@ -100,45 +101,216 @@ void TextSource::Release() const {
     if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
 }
 
-bool ScanRecord(const TextSource& source, std::size_t offset, std::size_t& end, std::uint8_t& texts) {
-    // The hot path of a load: one pass over the length prefixes, nothing decoded.
+namespace {
+
+// One record checked whole from offset, by the general reader; false on damage.
+bool ScanOne(const TextSource& source, std::size_t offset, std::size_t& end) {
     const std::uint8_t* d = source.data();
     const std::size_t size = source.size();
     const SlotLayout& l = source.layout();
     std::size_t pos = offset;
-    unsigned n = 0;
-    auto skip = [&](StringAt* keep) {
-        if (pos < size) {
-            const std::uint8_t b = d[pos];
-            if (b < 0xFF && b < size - pos) {
-                if (keep) *keep = {pos + 1, pos + 1 + b, true};
-                n += b != 0;
-                pos += 1u + b;
-                return true;
-            }
-        }
-        StringAt s;
+    StringAt s{}, kind{};
+    for (std::size_t j = 0; j < l.common.size(); ++j) {
         if (!ParseString(d, size, pos, s)) return false;
-        if (keep) *keep = s;
-        ArchiveReader in = ArchiveReader::Borrowing(d + pos, size - pos);
-        bool empty = true;
-        in.SkipString(&empty);
-        n += !empty;
+        if (static_cast<int>(j) == l.kindAt) kind = s;
         pos = s.end;
-        return true;
-    };
-    StringAt kind{};
-    const int commonCount = static_cast<int>(l.common.size());
-    for (int j = 0; j < commonCount; ++j)
-        if (!skip(j == l.kindAt ? &kind : nullptr)) return false;
+    }
     if (l.kindAt >= 0) {
         if (const SlotBlock* b = ChosenBlock(l, d, size, kind))
-            for (int k = b->first; k <= b->last; ++k)
-                if (!skip(nullptr)) return false;
+            for (int k = b->first; k <= b->last; ++k) {
+                if (!ParseString(d, size, pos, s)) return false;
+                pos = s.end;
+            }
     }
     end = pos;
-    texts = static_cast<std::uint8_t>(n);
     return true;
+}
+
+// --- the fast pass -------------------------------------------------------------------------------
+//
+// Following the length prefixes one after another is a chain of dependent loads, a few cycles
+// per text however fast the rest is. The fast pass runs several chains at once instead: the bytes
+// are cut into stretches and a chain starts at the beginning of each, as if a text began there.
+// It marks every place it passes in a bit map. Two chains that meet at one place go on together,
+// and from a wrong start they meet the true chain within a few texts; so, stretch by stretch, the
+// true chain (from the first record) is followed into the next stretch until it reaches a place
+// that stretch's chain marked: the marks before it are wiped and the true places put in, the marks
+// after it stand. The true chain ends at the end of the bytes or at a text that does not fit (past
+// the last record, or damage); the records from there on are read one by one.
+
+constexpr std::size_t kLanes = 8;
+constexpr std::size_t kLaneBytes = 16 * 1024;  // smaller stretches are not worth a chain of their own
+
+// The place after the text at p (p < size); false when it is broken or does not fit.
+inline bool NextAt(const std::uint8_t* d, std::size_t size, std::size_t p, std::size_t& next) {
+    const std::uint8_t b = d[p];
+    if (b < 0xFF && b < size - p) [[likely]] {
+        next = p + 1 + b;
+        return true;
+    }
+    StringAt s;
+    if (!ParseString(d, size, p, s)) return false;
+    next = s.end;
+    return true;
+}
+
+class PlaceMap {
+public:
+    PlaceMap(std::size_t from, std::size_t size)
+        : m_from(from), m_words((size - from) / 64 + 2), m_bits(std::make_unique<std::uint64_t[]>(m_words)) {}
+    void Set(std::size_t p) { m_bits[(p - m_from) >> 6] |= std::uint64_t{1} << ((p - m_from) & 63); }
+    bool Test(std::size_t p) const { return (m_bits[(p - m_from) >> 6] >> ((p - m_from) & 63)) & 1; }
+    // Wipes the marks of [a, b).
+    void Clear(std::size_t a, std::size_t b) {
+        for (; a < b && ((a - m_from) & 63); ++a) m_bits[(a - m_from) >> 6] &= ~(std::uint64_t{1} << ((a - m_from) & 63));
+        for (; a + 64 <= b; a += 64) m_bits[(a - m_from) >> 6] = 0;
+        for (; a < b; ++a) m_bits[(a - m_from) >> 6] &= ~(std::uint64_t{1} << ((a - m_from) & 63));
+    }
+    // The n-th marked place after p (n >= 1); end counts as marked after every other one.
+    // npos when there are not that many before end.
+    std::size_t NthAfter(std::size_t p, std::size_t n, std::size_t end) const {
+        std::size_t i = (p - m_from) >> 6;
+        const std::size_t last = (end - m_from) >> 6;
+        std::uint64_t w = m_bits[i] & ~((std::uint64_t{2} << ((p - m_from) & 63)) - 1);
+        for (;;) {
+            const std::size_t c = static_cast<std::size_t>(Popcount(w));
+            if (c >= n) {
+                for (; n > 1; --n) w &= w - 1;
+                const std::size_t at = m_from + i * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+                return at < end ? at : (n == 1 && at == end ? end : std::string::npos);
+            }
+            n -= c;
+            if (i >= last) return n == 1 ? end : std::string::npos;
+            w = m_bits[++i];
+        }
+    }
+
+private:
+    static int Popcount(std::uint64_t w) {
+        w = w - ((w >> 1) & 0x5555555555555555ull);
+        w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+        w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<int>((w * 0x0101010101010101ull) >> 56);
+    }
+    std::size_t m_from, m_words;
+    std::unique_ptr<std::uint64_t[]> m_bits;
+};
+
+// Marks the true chain of texts from `from`; returns where it ends (the end of the bytes, or the
+// first text that does not fit). No mark stands at or after that place.
+std::size_t MarkChain(const std::uint8_t* d, std::size_t size, std::size_t from, PlaceMap& map) {
+    const std::size_t span = size - from;
+    const std::size_t lanes = std::max<std::size_t>(1, std::min(kLanes, span / kLaneBytes));
+    std::size_t start[kLanes + 1], p[kLanes], lim[kLanes];
+    bool stuck[kLanes] = {};
+    for (std::size_t k = 0; k <= lanes; ++k) start[k] = from + span * k / lanes;
+    for (std::size_t k = 0; k < kLanes; ++k) {
+        p[k] = k < lanes ? start[k] : 0;
+        lim[k] = k < lanes ? start[k + 1] : 0;
+    }
+    // All chains one step at a time, so that their loads overlap; each chain's place is kept in
+    // a register of its own. A chain that reaches a text the short form does not cover (or that
+    // does not fit) goes on one step at a time below.
+    std::size_t p0 = p[0], p1 = p[1], p2 = p[2], p3 = p[3], p4 = p[4], p5 = p[5], p6 = p[6], p7 = p[7];
+    auto step = [&](std::size_t& q, std::size_t k, bool& any) {
+        if (q >= lim[k]) return;
+        const std::uint8_t b = d[q];
+        if (b == 0xFF || b >= size - q) [[unlikely]] {
+            std::size_t next;
+            if (!NextAt(d, size, q, next)) {
+                stuck[k] = true;
+                lim[k] = 0;
+                return;
+            }
+            map.Set(q);
+            q = next;
+        } else {
+            map.Set(q);
+            q += 1u + b;
+        }
+        any = true;
+    };
+    for (bool any = true; any;) {
+        any = false;
+        step(p0, 0, any), step(p1, 1, any), step(p2, 2, any), step(p3, 3, any);
+        step(p4, 4, any), step(p5, 5, any), step(p6, 6, any), step(p7, 7, any);
+    }
+    p[0] = p0, p[1] = p1, p[2] = p2, p[3] = p3, p[4] = p4, p[5] = p5, p[6] = p6, p[7] = p7;
+    // The true chain, stretch by stretch.
+    std::size_t q = p[0];
+    if (stuck[0]) {
+        map.Clear(q, size);
+        return q;
+    }
+    std::vector<std::size_t> walked;
+    for (std::size_t k = 1; k < lanes; ++k) {
+        walked.clear();
+        const std::size_t segEnd = start[k + 1];
+        while (q < segEnd && !map.Test(q)) {
+            std::size_t next;
+            if (!NextAt(d, size, q, next)) {
+                map.Clear(start[k], size);
+                for (std::size_t w : walked) map.Set(w);
+                return q;
+            }
+            walked.push_back(q);
+            q = next;
+        }
+        map.Clear(start[k], std::min(q, segEnd));
+        for (std::size_t w : walked) map.Set(w);
+        if (q >= segEnd) continue;  // never met: the stretch was walked here
+        if (stuck[k]) {
+            map.Clear(p[k], size);
+            return p[k];
+        }
+        q = p[k];
+    }
+    return q;
+}
+
+}  // namespace
+
+std::size_t ScanRecords(const TextSource& source, std::size_t from, std::size_t count, std::uint32_t* starts) {
+    const std::uint8_t* d = source.data();
+    const std::size_t size = source.size();
+    const SlotLayout& l = source.layout();
+    std::size_t pos = from, r = 0;
+    if (from < size && size - from >= 2 * kLaneBytes) {
+        PlaceMap map(from, size);
+        const std::size_t end = MarkChain(d, size, from, map);
+        const std::size_t common = l.common.size();
+        for (; r < count && pos < end; ++r) {
+            std::size_t texts = common;
+            if (l.kindAt >= 0) {
+                const std::size_t kind = l.kindAt == 0 ? pos : map.NthAfter(pos, static_cast<std::size_t>(l.kindAt), end);
+                StringAt at;
+                if (kind >= end || !ParseString(d, size, kind, at)) break;
+                if (const SlotBlock* b = ChosenBlock(l, d, size, at)) texts += static_cast<std::size_t>(b->last - b->first + 1);
+            }
+            const std::size_t next = map.NthAfter(pos, texts, end);
+            if (next == std::string::npos) break;
+            starts[r] = static_cast<std::uint32_t>(pos);
+            pos = next;
+        }
+    }
+    // The rest (or a small file) one record after another.
+    for (; r < count; ++r) {
+        std::size_t end = 0;
+        if (!ScanOne(source, pos, end)) break;
+        starts[r] = static_cast<std::uint32_t>(pos);
+        pos = end;
+    }
+    return r;
+}
+
+std::size_t CountTexts(const TextSource& source, std::size_t offset) {
+    std::size_t n = 0;
+    Walk(source, offset, [&](int, const StringAt& at) {
+        if (at.plain) n += at.end != at.text;
+        else n += DecodeAt(source.data(), source.size(), at.text).empty() ? 0 : 1;
+        return true;
+    });
+    return n;
 }
 
 void DecodeSlot(const TextSource& source, std::size_t offset, int slot, std::string& out) {

@@ -81,10 +81,13 @@ private:
     TextSource* m_source;
 };
 
-// A record that starts at offset: where it ends, and how many of its texts are not empty, when
-// every text its layout gives it fits the bytes; false on damage (a length beyond the end, a
-// broken length prefix).
-bool ScanRecord(const TextSource& source, std::size_t offset, std::size_t& end, std::uint8_t& texts);
+// Where each of count records starts, the first at from: starts[0..] for the records whose
+// texts (as their layout gives them) all fit the bytes. Returns how many are whole; fewer than
+// count means damage (a length beyond the end, a broken length prefix) after the last of them.
+std::size_t ScanRecords(const TextSource& source, std::size_t from, std::size_t count, std::uint32_t* starts);
+
+// How many texts of the record at offset are not empty.
+std::size_t CountTexts(const TextSource& source, std::size_t offset);
 
 // The text of slot (UTF-8) of the record at offset; empty when the record has none there.
 void DecodeSlot(const TextSource& source, std::size_t offset, int slot, std::string& out);

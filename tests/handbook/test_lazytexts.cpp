@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,43 @@ Bytes Fixture() {
     Wide(b, u"PT").S("E").S("TO-92").S("BM").S("КП303");
     b.Slots(42, 61);
     b.S("odd").S("XX").E(4);
+    return b.bytes;
+}
+
+// A file big enough to be read in stretches at once (hundreds of kilobytes): records of every
+// kind with texts of random lengths, now and then a UTF-16 kind, and, when longTexts, a text of
+// more than 254 bytes in about one record of longTexts.
+Bytes BigFixture(int records, int longTexts, unsigned seed) {
+    std::mt19937 random(seed);
+    Builder b;
+    b.Header("RVK47", "SPECIFIC_DAN_TRANZ", records, 0);
+    const char* const kinds[] = {"BT", "BT", "BT", "PT", "OT", "DIG", "SVCH_GAAS_P", "XX", ""};
+    const int blockSizes[] = {36, 36, 36, 20, 20, 6, 7, 0, 0};
+    auto text = [&] {
+        const int n = static_cast<int>(random() % 12);
+        std::string t;
+        for (int i = 0; i < n; ++i) t += (random() % 4 == 0) ? "Ж" : std::string(1, static_cast<char>('a' + random() % 26));
+        return random() % 3 == 0 ? std::string() : t;
+    };
+    for (int r = 0; r < records; ++r) {
+        const int k = static_cast<int>(random() % std::size(kinds));
+        b.S("T" + std::to_string(r));
+        if (random() % 50 == 0 && kinds[k][0]) {
+            std::u16string wide;
+            for (const char* c = kinds[k]; *c; ++c) wide += static_cast<char16_t>(*c);
+            Wide(b, wide);
+        } else {
+            b.S(kinds[k]);
+        }
+        for (int s = 2; s < 6 + blockSizes[k]; ++s) {
+            if (longTexts && random() % static_cast<unsigned>(longTexts * 40) == 0) {
+                b.Raw({0xFF, 44, 1});
+                b.bytes.insert(b.bytes.end(), 300, 'L');
+            } else {
+                b.S(text());
+            }
+        }
+    }
     return b.bytes;
 }
 
@@ -204,6 +242,42 @@ TEST(LazyTexts, DamageIsFoundWhereTheWholeRecordReaderFindsIt) {
         ASSERT_EQ(db.records.size(), whole.size()) << "case " << k;
         EXPECT_EQ(WriteDanBytes(db), WrittenWhole(db, whole)) << "case " << k;
         for (std::size_t i = 0; i < whole.size(); ++i) ExpectSameTexts(*db.records[i], whole[i], "case " + std::to_string(k));
+    }
+}
+
+// The same for big files, read in stretches: short texts only, long texts now and then, and
+// damage at places spread over the file.
+TEST(LazyTexts, BigFilesAreReadAsTheWholeRecordReaderReadsThem) {
+    struct Case {
+        const char* what;
+        int records, longTexts;
+    };
+    const Case cases[] = {{"short texts only", 2500, 0}, {"long texts now and then", 2500, 300}, {"long texts often", 2000, 5}};
+    for (const Case& c : cases) {
+        const Bytes file = BigFixture(c.records, c.longTexts, 17);
+        ASSERT_GT(file.size(), 64000u) << c.what;
+        std::vector<Bytes> damaged{file};
+        std::mt19937 random(5);
+        for (int k = 0; k < 15; ++k) damaged.emplace_back(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(random() % file.size()));
+        for (int k = 0; k < 60; ++k) {
+            Bytes b = file;
+            b[random() % b.size()] = static_cast<std::uint8_t>(k % 3 == 0 ? 0xFF : random() % 256);
+            damaged.push_back(std::move(b));
+        }
+        for (std::size_t k = 0; k < damaged.size(); ++k) {
+            std::vector<R> whole;
+            const bool wholeOk = ReadWhole(damaged[k], whole);
+            if (k == 0) {
+                ASSERT_TRUE(wholeOk) << c.what;
+            }
+            TranzBase db;
+            ASSERT_EQ(ReadDanBytes(damaged[k], db) == DanReadResult::Ok, wholeOk) << c.what << ", case " << k;
+            if (!wholeOk) continue;
+            ASSERT_EQ(db.records.size(), whole.size()) << c.what << ", case " << k;
+            EXPECT_EQ(WriteDanBytes(db), WrittenWhole(db, whole)) << c.what << ", case " << k;
+            for (std::size_t i = 0; i < whole.size(); ++i)
+                ASSERT_EQ(db.records[i]->Name(), whole[i].Name()) << c.what << ", case " << k << ", record " << i;
+        }
     }
 }
 
