@@ -90,10 +90,10 @@ const SlotBlock* SlotLayout::Chosen(std::string_view kind) const {
 }
 
 TextSource* TextSource::Make(std::size_t size, const SlotLayout& layout) {
-    return Adopt(std::make_unique_for_overwrite<std::uint8_t[]>(size ? size : 1), size, layout);
+    return Adopt(platform::AllocateRaw(size), size, layout);
 }
 
-TextSource* TextSource::Adopt(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const SlotLayout& layout) {
+TextSource* TextSource::Adopt(platform::RawPtr bytes, std::size_t size, const SlotLayout& layout) {
     return new TextSource(std::move(bytes), size, layout);
 }
 

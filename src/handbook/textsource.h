@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform {
 class ArchiveWriter;
 }
@@ -45,7 +47,7 @@ public:
     // reads from it.
     static TextSource* Make(std::size_t size, const SlotLayout& layout);
     // A source that takes over bytes read from a file.
-    static TextSource* Adopt(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const SlotLayout& layout);
+    static TextSource* Adopt(platform::RawPtr bytes, std::size_t size, const SlotLayout& layout);
 
     std::uint8_t* data() { return m_bytes.get(); }
     const std::uint8_t* data() const { return m_bytes.get(); }
@@ -57,9 +59,9 @@ public:
     void Release() const;
 
 private:
-    TextSource(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const SlotLayout& layout)
+    TextSource(platform::RawPtr bytes, std::size_t size, const SlotLayout& layout)
         : m_bytes(std::move(bytes)), m_size(size), m_layout(&layout) {}
-    std::unique_ptr<std::uint8_t[]> m_bytes;
+    platform::RawPtr m_bytes;
     std::size_t m_size;
     const SlotLayout* m_layout;
     mutable std::atomic<std::size_t> m_refs{1};

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -17,6 +19,25 @@
 #include "platform/text.h"
 
 namespace platform {
+
+namespace {
+// From this size on malloc maps room of its own anyway, fresh each time, and every 4 KiB page of
+// it faults in as it is first written; mapped here, the pages are all made in one go.
+constexpr std::size_t kMapFrom = std::size_t{32} << 20;
+}  // namespace
+
+void RawFree::operator()(std::uint8_t* p) const {
+    if (mapped) ::munmap(p, mapped);
+    else delete[] p;
+}
+
+RawPtr AllocateRaw(std::size_t size) {
+    if (size >= kMapFrom) {
+        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (m != MAP_FAILED) return RawPtr(static_cast<std::uint8_t*>(m), RawFree{size});
+    }
+    return RawPtr(new std::uint8_t[size ? size : 1]);
+}
 
 namespace {
 
@@ -32,7 +53,7 @@ struct BytesRoom {
 struct RawRoom {
     RawBuffer data;
     std::uint8_t* Grow(std::size_t size, std::size_t used) {
-        auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(size ? size : 1);
+        RawPtr bigger = AllocateRaw(size);
         if (used) std::memcpy(bigger.get(), data.data.get(), used);
         data.data = std::move(bigger);
         data.size = size;
