@@ -159,6 +159,8 @@ public:
     PlaceMap(std::size_t from, std::size_t size)
         : m_from(from), m_words((size - from) / 64 + 2), m_bits(std::make_unique<std::uint64_t[]>(m_words)) {}
     void Set(std::size_t p) { m_bits[(p - m_from) >> 6] |= std::uint64_t{1} << ((p - m_from) & 63); }
+    // The words themselves, bit i of the map for the place from + i (the scan's hot loop).
+    std::uint64_t* Words() { return m_bits.get(); }
     bool Test(std::size_t p) const { return (m_bits[(p - m_from) >> 6] >> ((p - m_from) & 63)) & 1; }
     // Wipes the marks of [a, b).
     void Clear(std::size_t a, std::size_t b) {
@@ -212,22 +214,20 @@ std::size_t MarkChain(const std::uint8_t* d, std::size_t size, std::size_t from,
     // a register of its own. A chain that reaches a text the short form does not cover (or that
     // does not fit) goes on one step at a time below.
     std::size_t p0 = p[0], p1 = p[1], p2 = p[2], p3 = p[3], p4 = p[4], p5 = p[5], p6 = p[6], p7 = p[7];
-    auto step = [&](std::size_t& q, std::size_t k, bool& any) {
+    std::uint64_t* const words = map.Words();
+    auto step = [&, d, size, from, words](std::size_t& q, std::size_t k, bool& any) {
         if (q >= lim[k]) return;
         const std::uint8_t b = d[q];
+        std::size_t next = q + 1u + b;
         if (b == 0xFF || b >= size - q) [[unlikely]] {
-            std::size_t next;
             if (!NextAt(d, size, q, next)) {
                 stuck[k] = true;
                 lim[k] = 0;
                 return;
             }
-            map.Set(q);
-            q = next;
-        } else {
-            map.Set(q);
-            q += 1u + b;
         }
+        words[(q - from) >> 6] |= std::uint64_t{1} << ((q - from) & 63);
+        q = next;
         any = true;
     };
     for (bool any = true; any;) {
