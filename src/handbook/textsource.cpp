@@ -140,6 +140,8 @@ bool ScanOne(const TextSource& source, std::size_t offset, std::size_t& end) {
 
 constexpr std::size_t kLanes = 8;
 constexpr std::size_t kLaneBytes = 16 * 1024;  // smaller stretches are not worth a chain of their own
+constexpr std::size_t kRound = 16;                   // steps of every chain between bounds checks
+constexpr std::size_t kRoundBytes = kRound * 256;    // the farthest a chain of short texts gets in a round
 
 // The place after the text at p (p < size); false when it is broken or does not fit.
 inline bool NextAt(const std::uint8_t* d, std::size_t size, std::size_t p, std::size_t& next) {
@@ -230,7 +232,25 @@ std::size_t MarkChain(const std::uint8_t* d, std::size_t size, std::size_t from,
         q = next;
         any = true;
     };
+    // While every chain is a round's worth of short texts away from its bound and sits on a short
+    // text, a round runs without the bounds checks: no text can then reach past the bound (nor the
+    // end of the bytes). A longer form stops its chain for the rest of the round (it marks the
+    // same place again); the checked steps take it.
+    auto fast = [&, d, from, words](std::size_t& q) {
+        const std::uint8_t b = d[q];
+        words[(q - from) >> 6] |= std::uint64_t{1} << ((q - from) & 63);
+        q += (1u + b) & (std::size_t{0} - static_cast<std::size_t>(b != 0xFF));
+    };
+    auto roomFor = [&](std::size_t q, std::size_t k) { return q + kRoundBytes <= lim[k] && d[q] != 0xFF; };
     for (bool any = true; any;) {
+        if (lanes == kLanes && roomFor(p0, 0) && roomFor(p1, 1) && roomFor(p2, 2) && roomFor(p3, 3) &&
+            roomFor(p4, 4) && roomFor(p5, 5) && roomFor(p6, 6) && roomFor(p7, 7)) {
+            for (std::size_t r = 0; r < kRound; ++r) {
+                fast(p0), fast(p1), fast(p2), fast(p3);
+                fast(p4), fast(p5), fast(p6), fast(p7);
+            }
+            continue;
+        }
         any = false;
         step(p0, 0, any), step(p1, 1, any), step(p2, 2, any), step(p3, 3, any);
         step(p4, 4, any), step(p5, 5, any), step(p6, 6, any), step(p7, 7, any);
