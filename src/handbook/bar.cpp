@@ -107,6 +107,17 @@ int OriginSlot(int category) {
     }
 }
 
+// The texts of some slots of a record, for a list built from every record: decoded as copies in
+// one pass where the record can (its texts stay in its file's bytes), otherwise its own texts.
+template <class R>
+void CopySlots(const R& r, const std::vector<int>& wanted, std::vector<std::string>& out) {
+    if constexpr (requires { r.TextsOf(wanted.data(), wanted.size(), out.data()); }) {
+        r.TextsOf(wanted.data(), wanted.size(), out.data());
+    } else {
+        for (std::size_t k = 0; k < wanted.size(); ++k) out[k] = r.Slot(wanted[k]);
+    }
+}
+
 const std::string& Field(const CRecordStore& s, int category, int index, int slot) {
     static const std::string empty;
     auto get = [&](const auto* r) -> const std::string& { return r ? r->Slot(slot) : empty; };
@@ -261,25 +272,33 @@ const HandbookBar::CategoryNames& HandbookBar::NamesOf(int category) const {
                 if (e->tag == kIndexGroups[g].tag) groups[static_cast<std::size_t>(i)] |= std::uint64_t{1} << g;
         }
     } else {
-        // The tests of each row with their texts' lengths, so that most comparisons stop there.
+        // The tests of each row, on the texts of the slots any row tests (slot 0, the name, first):
+        // each record's texts are copied in one pass, so that a record keeps its own undecoded.
         struct Test {
-            int slot;
+            std::size_t text;
             std::string_view value;
         };
+        std::vector<int> tested{0};
         std::vector<std::vector<Test>> rows;
         for (const SubgroupRow* row : RowsOf(category)) {
             rows.emplace_back();
-            for (const FieldTest& t : row->tests) rows.back().push_back({t.slot, t.value});
+            for (const FieldTest& t : row->tests) {
+                auto at = std::find(tested.begin(), tested.end(), t.slot);
+                if (at == tested.end()) at = tested.insert(tested.end(), t.slot);
+                rows.back().push_back({static_cast<std::size_t>(at - tested.begin()), t.value});
+            }
         }
+        std::vector<std::string> texts(tested.size());
         auto each = [&](auto record) {
             for (int i = 0; i < n; ++i) {
                 const auto* r = record(i);
                 if (!r) continue;
-                names[static_cast<std::size_t>(i)] = r->Slot(0);
+                CopySlots(*r, tested, texts);
+                names[static_cast<std::size_t>(i)] = texts[0];
                 std::uint64_t in = 0;
                 for (std::size_t k = 0; k < rows.size(); ++k) {
                     const bool all = std::all_of(rows[k].begin(), rows[k].end(),
-                                                 [&](const Test& t) { return r->Slot(t.slot) == t.value; });
+                                                 [&](const Test& t) { return texts[t.text] == t.value; });
                     if (all) in |= std::uint64_t{1} << k;
                 }
                 groups[static_cast<std::size_t>(i)] = in;

@@ -1,5 +1,7 @@
 #include "handbook/danfile.h"
 
+#include <climits>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/files.h"
@@ -26,19 +28,7 @@ constexpr DanKindInfo kInfos[kDanKindCount] = {
     {DanKind::Perekl, "Perekl.dan", "SPECIFIC_DAN_PEREKL", "PEREKL", 16, nullptr},
 };
 
-// A block of consecutive text slots, present when the kind slot equals key.
-struct Block {
-    const char* key;
-    int first, last;
-};
-
-// Layout of a record type made only of texts: the common slots in file order, then at most one
-// block chosen by the kind slot (which the common part always carries).
-struct TextLayout {
-    std::vector<int> common;
-    int kindSlot = -1;
-    std::vector<Block> blocks;
-};
+using TextLayout = SlotLayout;
 
 std::vector<int> Range(int first, int last) {
     std::vector<int> v;
@@ -56,7 +46,7 @@ const TextLayout& DiodLayout() {
     return l;
 }
 const TextLayout& OptpLayout(bool old) {
-    static const std::vector<Block> blocks{{"DI", 6, 15}, {"TR", 16, 27}, {"TI", 28, 41}};
+    static const std::vector<SlotBlock> blocks{{"DI", 6, 15}, {"TR", 16, 27}, {"TI", 28, 41}};
     static const TextLayout current{Range(0, 5), OptocouplerRecord::kKind, blocks};
     static const TextLayout previous{Range(0, 4), OptocouplerRecord::kKind, blocks};
     return old ? previous : current;
@@ -75,11 +65,21 @@ const TextLayout& PlainLayout() {
     return l;
 }
 
-const Block* ChosenBlock(const TextLayout& l, const std::string& kind) {
-    for (const Block& b : l.blocks)
-        if (kind == b.key) return &b;
-    return nullptr;
-}
+const SlotBlock* ChosenBlock(const TextLayout& l, const std::string& kind) { return l.Chosen(kind); }
+
+// The layout of a record type made only of texts, which a load reads lazily (textsource.h);
+// nullptr for the types with integers, read whole.
+template <class R> const TextLayout* LazyLayout(bool) { return nullptr; }
+template <> const TextLayout* LazyLayout<TransistorRecord>(bool) { return &TranzLayout(); }
+template <> const TextLayout* LazyLayout<DiodeRecord>(bool) { return &DiodLayout(); }
+template <> const TextLayout* LazyLayout<ZenerRecord>(bool) { return &PlainLayout<17>(); }
+template <> const TextLayout* LazyLayout<VaricapRecord>(bool) { return &PlainLayout<14>(); }
+template <> const TextLayout* LazyLayout<RegulatorRecord>(bool) { return &PlainLayout<14>(); }
+template <> const TextLayout* LazyLayout<PackageRecord>(bool) { return &PlainLayout<3>(); }
+template <> const TextLayout* LazyLayout<OptocouplerRecord>(bool old) { return &OptpLayout(old); }
+template <> const TextLayout* LazyLayout<PhotoElementRecord>(bool) { return &FotoLayout(); }
+template <> const TextLayout* LazyLayout<PinoutRecord>(bool) { return &PlainLayout<6>(); }
+template <> const TextLayout* LazyLayout<SwitchRecord>(bool) { return &PereklLayout(); }
 
 // Reads slot s straight into the record; an empty text takes no room unless the slot is held.
 template <class R>
@@ -96,7 +96,7 @@ bool ReadText(ArchiveReader& in, R& r, const TextLayout& l) {
     // Room for exactly the texts that follow, counted from their lengths before they are read:
     // the common part, then the block its kind names (found from the kind's text ahead).
     std::size_t held = in.CountNonEmptyStrings(l.common.size());
-    const Block* block = nullptr;
+    const SlotBlock* block = nullptr;
     if (l.kindSlot >= 0) {
         const auto kindAt = std::find(l.common.begin(), l.common.end(), l.kindSlot) - l.common.begin();
         std::string kind;
@@ -107,7 +107,7 @@ bool ReadText(ArchiveReader& in, R& r, const TextLayout& l) {
     for (int s : l.common) ReadSlot(in, r, s);
     if (!in.ok()) return false;
     if (l.kindSlot >= 0) {
-        if (const Block* b = ChosenBlock(l, r.Slot(l.kindSlot)))
+        if (const SlotBlock* b = ChosenBlock(l, r.Slot(l.kindSlot)))
             for (int s = b->first; s <= b->last; ++s) ReadSlot(in, r, s);
     }
     return in.ok();
@@ -115,9 +115,14 @@ bool ReadText(ArchiveReader& in, R& r, const TextLayout& l) {
 
 template <class R>
 void WriteText(ArchiveWriter& out, const R& r, const TextLayout& l) {
+    // Texts still in the bytes they were read from, in this layout, go over as they stand there.
+    if (const TextSource* source = r.Source(); source && &source->layout() == &l) {
+        WriteSourceTexts(out, *source, r.SourceOffset());
+        return;
+    }
     for (int s : l.common) out.WriteString(r.Slot(s));
     if (l.kindSlot >= 0) {
-        if (const Block* b = ChosenBlock(l, r.Slot(l.kindSlot)))
+        if (const SlotBlock* b = ChosenBlock(l, r.Slot(l.kindSlot)))
             for (int s = b->first; s <= b->last; ++s) out.WriteString(r.Slot(s));
     }
 }
@@ -136,21 +141,88 @@ void WriteInts(ArchiveWriter& out, const MicrocircuitRecord& r, int first, int l
 }
 
 template <class Record>
-DanReadResult ReadBody(ArchiveReader& in, std::vector<std::unique_ptr<Record>>& list, DanHeader& header,
-                       bool oldLayout) {
+DanReadResult ReadHeader(ArchiveReader& in, DanHeader& header) {
     constexpr DanKind kind = KindOfRecord<Record>();
     header.version = in.ReadString();
     header.tag = in.ReadString();
     // Nothing is allocated from the count: it must fit the bytes left at the smallest record size.
-    const std::int32_t count = in.ReadCount(MinRecordBytes(kind));
-    header.count = count;
+    header.count = in.ReadCount(MinRecordBytes(kind));
     header.reserved = in.ReadInt32();
     if (!in.ok() || !IsTagAcceptable(kind, header.tag)) return DanReadResult::Damaged;
-    for (std::int32_t i = 0; i < count; ++i) {
+    return DanReadResult::Ok;
+}
+
+// Records of texts over the bytes of their file: each one is checked whole (every length fits)
+// and keeps where it starts; nothing is decoded.
+template <class Record>
+DanReadResult ReadLazyBody(const TextSource& source, std::size_t from, std::int32_t count,
+                           std::vector<std::unique_ptr<Record>>& list) {
+    // The records made take their references in one step, however the loop ends.
+    struct Refs {
+        const TextSource& source;
+        std::size_t made = 0;
+        ~Refs() {
+            if (made) source.Retain(made);
+        }
+    } refs{source};
+    const std::size_t n = static_cast<std::size_t>(count);
+    auto starts = std::make_unique_for_overwrite<std::uint32_t[]>(n ? n : 1);
+    const std::size_t whole = ScanRecords(source, from, n, starts.get());
+    list.reserve(list.size() + whole);
+    for (std::size_t i = 0; i < whole; ++i) {
+        auto rec = std::make_unique<Record>();
+        rec->AdoptSource(&source, starts[i]);
+        ++refs.made;
+        list.push_back(std::move(rec));
+    }
+    return whole == n ? DanReadResult::Ok : DanReadResult::Damaged;
+}
+
+// Reads a whole file from source (one reference of which the caller holds).
+template <class Record>
+DanReadResult ReadBody(const TextSource& source, std::vector<std::unique_ptr<Record>>& list, DanHeader& header,
+                       bool oldLayout) {
+    ArchiveReader in = ArchiveReader::Borrowing(source.data(), source.size());
+    if (ReadHeader<Record>(in, header) != DanReadResult::Ok) return DanReadResult::Damaged;
+    // Offsets are kept in 32 bits; a larger file (never a database) is read whole.
+    if constexpr (requires(Record& r) { r.AdoptSource(&source, 0u); }) {
+        if (LazyLayout<Record>(oldLayout) && source.size() <= UINT32_MAX)
+            return ReadLazyBody(source, in.Position(), header.count, list);
+    }
+    for (std::int32_t i = 0; i < header.count; ++i) {
         auto rec = std::make_unique<Record>();
         if (!ReadRecord(in, *rec, oldLayout)) return DanReadResult::Damaged;
         list.push_back(std::move(rec));
     }
+    return DanReadResult::Ok;
+}
+
+// The source a record type is read from: the layout it is read in, or any for the types read whole.
+template <class Record>
+const TextLayout& SourceLayout(bool oldLayout) {
+    const TextLayout* l = LazyLayout<Record>(oldLayout);
+    return l ? *l : PlainLayout<1>();
+}
+
+template <class Record>
+TextSource* CopyToSource(const platform::Bytes& bytes, bool oldLayout) {
+    TextSource* source = TextSource::Make(bytes.size(), SourceLayout<Record>(oldLayout));
+    if (!bytes.empty()) std::memcpy(source->data(), bytes.data(), bytes.size());
+    return source;
+}
+
+template <class Record>
+DanReadResult ReadSourceInto(const TextSource& source, DanDatabase<Record>& db, bool oldLayout) {
+    db.FreeRecords();
+    DanHeader header;
+    if (ReadBody(source, db.records, header, oldLayout) != DanReadResult::Ok) {
+        db.Reset();
+        return DanReadResult::Damaged;
+    }
+    db.version = std::move(header.version);
+    db.tag = std::move(header.tag);
+    db.count = header.count;
+    db.reserved = header.reserved;
     return DanReadResult::Ok;
 }
 
@@ -292,24 +364,14 @@ void WriteRecord(ArchiveWriter& out, const MicrocircuitRecord& r) {
 template <class Record>
 DanReadResult ReadDanRecordsInto(const platform::Bytes& bytes, std::vector<std::unique_ptr<Record>>& list,
                                  DanHeader& header, bool oldLayout) {
-    ArchiveReader in = ArchiveReader::Borrowing(bytes.data(), bytes.size());
-    return ReadBody(in, list, header, oldLayout);
+    const SourceRef source(CopyToSource<Record>(bytes, oldLayout));
+    return ReadBody(*source.get(), list, header, oldLayout);
 }
 
 template <class Record>
 DanReadResult ReadDanBytes(const platform::Bytes& bytes, DanDatabase<Record>& db, bool oldLayout) {
-    db.FreeRecords();
-    DanHeader header;
-    ArchiveReader in = ArchiveReader::Borrowing(bytes.data(), bytes.size());
-    if (ReadBody(in, db.records, header, oldLayout) != DanReadResult::Ok) {
-        db.Reset();
-        return DanReadResult::Damaged;
-    }
-    db.version = std::move(header.version);
-    db.tag = std::move(header.tag);
-    db.count = header.count;
-    db.reserved = header.reserved;
-    return DanReadResult::Ok;
+    const SourceRef source(CopyToSource<Record>(bytes, oldLayout));
+    return ReadSourceInto(*source.get(), db, oldLayout);
 }
 
 template <class Record>
@@ -327,13 +389,14 @@ platform::Bytes WriteDanBytes(const DanDatabase<Record>& db) {
 template <class Record>
 DanReadResult LoadDanFile(const std::string& path, DanDatabase<Record>& db) {
     db.FreeRecords();
-    const auto bytes = platform::ReadFileBytes(path);
+    auto bytes = platform::ReadFileRaw(path);
     if (!bytes) {
         // As for a missing file: the header fields keep their values, the array is empty.
         db.count = 0;
         return DanReadResult::Missing;
     }
-    const DanReadResult result = ReadDanBytes(*bytes, db);
+    const SourceRef source(TextSource::Adopt(std::move(bytes->data), bytes->size, SourceLayout<Record>(false)));
+    const DanReadResult result = ReadSourceInto(*source.get(), db, false);
     if (result == DanReadResult::Damaged) platform::ReportDamagedFile(path);
     return result;
 }

@@ -100,6 +100,9 @@ int NonEmptySlots(const R& r, int first, int last) {
 
 template <class R, std::size_t N>
 std::unique_ptr<R> CopyCommonAndBlock(const R& r, int commonLast, int kindSlot, const KindBlock (&blocks)[N]) {
+    // A record still reading from its file's bytes holds nothing but what its layout stores
+    // there: the copy shares those bytes.
+    if (r.Source()) return std::make_unique<R>(r);
     auto out = std::make_unique<R>();
     const KindBlock* chosen = nullptr;
     for (const KindBlock& b : blocks)
@@ -115,6 +118,7 @@ std::unique_ptr<R> CopyCommonAndBlock(const R& r, int commonLast, int kindSlot, 
 
 template <class R>
 std::unique_ptr<R> CopyAll(const R& r) {
+    if (r.Source()) return std::make_unique<R>(r);  // as above
     auto out = std::make_unique<R>();
     out->Reserve(static_cast<std::size_t>(NonEmptySlots(r, 0, R::kSlotCount - 1)));
     CopySlots(r, *out, 0, R::kSlotCount - 1);
@@ -501,8 +505,9 @@ void CDatabaseMerge::MergeBase() {
         if (held.Holds(record->Name(), viewCount ? CountOf(kind) : own.count)) continue;
         m_addedFlag = 1;
         added = true;
-        m_entries.push_back(MergeEntryOf(*record));
+        // Copied first: a copy made before the record's texts are read shares its file's bytes.
         auto copy = CopyForMerge(*record);
+        m_entries.push_back(MergeEntryOf(*record));
         for (const MergePicture& picture : MergePicturesOf(*record)) CopyPicture(picture);
         // A database whose own file was missing takes the tag (and version) of what it receives.
         if (own.tag.empty()) own.tag = InfoOf(kind).typeTag;

@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "handbook/textsource.h"
 
 namespace ralvik {
 
@@ -25,68 +28,186 @@ namespace ralvik {
 // that may change makes the slot held (empty at first). Texts never move once held, so a
 // reference to one stays valid while the record lives: the texts a reader reserved room for sit
 // side by side, any later one gets a place of its own.
+//
+// A record read from a database file keeps only where its texts start in the file's bytes
+// (textsource.h) until they are asked for: three words, the held texts' room made when the first
+// text is held. The name (slot 0) is decoded alone, since lists and finds read the name of every
+// record; the first read of any other slot, and every operator[] that may change a text, decodes
+// all the record's texts at once, after which the file's bytes are no longer needed. Reading
+// through a const record may thus decode: a record is read by one thread at a time.
 template <std::size_t N>
 class TextSlots {
-    static_assert(2 * N < 255, "slot places are kept in one byte");
+    static_assert(2 * N + 1 < 255, "slot places are kept in one byte");
 
 public:
     static constexpr int kSlotCount = static_cast<int>(N);
 
     const std::string& Slot(int i) const {
-        static const std::string empty;
-        if (i < 0 || i >= kSlotCount) return empty;
-        const std::uint8_t at = m_at[static_cast<std::size_t>(i)];
-        return at ? Text(at) : empty;
+        if (i < 0 || i >= kSlotCount) return Empty();
+        if (m_held)
+            if (const std::uint8_t at = m_held->at[static_cast<std::size_t>(i)]) return Text(at);
+        return m_source ? FromSource(i) : Empty();
     }
     std::string& operator[](std::size_t i) {
-        if (const std::uint8_t at = m_at[i]) return Text(at);
-        if (m_texts.size() < m_texts.capacity()) {
-            m_texts.emplace_back();
-            m_at[i] = static_cast<std::uint8_t>(m_texts.size());
-            return m_texts.back();
-        }
-        m_later.push_back(std::make_unique<std::string>());
-        m_at[i] = static_cast<std::uint8_t>(kLater + m_later.size());
-        return *m_later.back();
+        if (m_source) DecodeAll();
+        return Hold(i);
     }
     const std::string& operator[](std::size_t i) const { return Slot(static_cast<int>(i)); }
     const std::string& Name() const { return Slot(0); }
 
+    // The text of slot i as a copy, decoded without keeping it in the record: for lists that
+    // copy one text of every record.
+    std::string TextOf(int i) const {
+        if (i < 0 || i >= kSlotCount) return {};
+        if (m_held)
+            if (const std::uint8_t at = m_held->at[static_cast<std::size_t>(i)]) return Text(at);
+        std::string text;
+        if (m_source) DecodeSlot(*m_source, m_offset, i, text);
+        return text;
+    }
+    // The texts of n slots as copies (out[k] of wanted[k], in range), decoded in one pass and
+    // not kept in the record.
+    void TextsOf(const int* wanted, std::size_t n, std::string* out) const {
+        if (m_source) {
+            DecodeSlots(*m_source, m_offset, wanted, n, out);
+            return;
+        }
+        for (std::size_t k = 0; k < n; ++k) out[k] = Slot(wanted[k]);
+    }
+
     // Room for n texts side by side; only before the first text is held (a reader's or a copy's
     // count of what it will write), later it does nothing.
-    void Reserve(std::size_t n) {
-        if (m_texts.empty() && m_later.empty()) m_texts.reserve(std::min(n, N));
-    }
+    void Reserve(std::size_t n) { ReserveTexts(n); }
     // Sets slot i (in range) from a reader: an empty text stays not held.
     void Set(int i, std::string&& text) {
-        if (text.empty() && !m_at[static_cast<std::size_t>(i)]) return;
-        (*this)[static_cast<std::size_t>(i)] = std::move(text);
+        if (m_source) DecodeAll();
+        if (text.empty() && !(m_held && m_held->at[static_cast<std::size_t>(i)])) return;
+        Hold(static_cast<std::size_t>(i)) = std::move(text);
     }
-    int HeldCount() const { return static_cast<int>(m_texts.size() + m_later.size()); }
+    // The texts the record has: held, or still in its file's bytes.
+    int HeldCount() const {
+        if (m_source) return static_cast<int>(CountTexts(*m_source, m_offset));  // the name held alone is one of them
+        if (!m_held) return 0;
+        return static_cast<int>(m_held->texts.size() + m_held->later.size()) + (m_held->at[0] == kFirst ? 1 : 0);
+    }
+
+    // A reader's record: its texts are the ones at offset in source, whose reference (taken by
+    // the reader for it) the record now holds. Only on a new record.
+    void AdoptSource(const TextSource* source, std::uint32_t offset) {
+        m_source = source;
+        m_offset = offset;
+    }
+    // The bytes the record's texts are still read from, nullptr once they are all held; a held
+    // text (the name at most) then equals its text there.
+    const TextSource* Source() const { return m_source; }
+    std::uint32_t SourceOffset() const { return m_offset; }
 
     TextSlots() = default;
     TextSlots(const TextSlots& other) { *this = other; }
     TextSlots& operator=(const TextSlots& other) {
         if (this == &other) return *this;
-        m_at = {};
-        m_texts.clear();
-        m_later.clear();
-        Reserve(static_cast<std::size_t>(other.HeldCount()));
+        Clear();
+        if (other.m_source) {
+            // Still reading from the file's bytes: share them; the name is the most it holds.
+            other.m_source->Retain();
+            AdoptSource(other.m_source, other.m_offset);
+            if (other.m_held && other.m_held->at[0] == kFirst) {
+                Room().first = other.m_held->first;
+                m_held->at[0] = kFirst;
+            }
+            return *this;
+        }
+        if (!other.m_held) return *this;
+        ReserveTexts(static_cast<std::size_t>(other.HeldCount()));
         for (int i = 0; i < kSlotCount; ++i)
-            if (other.m_at[static_cast<std::size_t>(i)]) (*this)[static_cast<std::size_t>(i)] = other.Slot(i);
+            if (other.m_held->at[static_cast<std::size_t>(i)]) Hold(static_cast<std::size_t>(i)) = other.Slot(i);
         return *this;
     }
-    TextSlots(TextSlots&&) noexcept = default;
-    TextSlots& operator=(TextSlots&&) noexcept = default;
+    TextSlots(TextSlots&& other) noexcept
+        : m_source(std::exchange(other.m_source, nullptr)), m_offset(other.m_offset), m_held(std::move(other.m_held)) {}
+    TextSlots& operator=(TextSlots&& other) noexcept {
+        if (this == &other) return *this;
+        Clear();
+        m_source = std::exchange(other.m_source, nullptr);
+        m_offset = other.m_offset;
+        m_held = std::move(other.m_held);
+        return *this;
+    }
+    ~TextSlots() {
+        if (m_source) m_source->Release();
+    }
 
 private:
-    static constexpr std::size_t kLater = N;  // places above N are in m_later
-    std::string& Text(std::uint8_t at) { return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u]; }
-    const std::string& Text(std::uint8_t at) const { return at > kLater ? *m_later[at - kLater - 1] : m_texts[at - 1u]; }
+    static constexpr std::uint8_t kLater = N;          // places above N are in later
+    static constexpr std::uint8_t kFirst = 2 * N + 1;  // the name decoded alone, in first
+    // The held texts; at[i] is 0: not held, 1..N: in texts, N+1..2N: in later, kFirst: first.
+    struct Held {
+        std::array<std::uint8_t, N> at{};
+        std::string first;
+        std::vector<std::string> texts;
+        std::vector<std::unique_ptr<std::string>> later;
+    };
+    static const std::string& Empty() {
+        static const std::string empty;
+        return empty;
+    }
+    Held& Room() const {
+        if (!m_held) m_held = std::make_unique<Held>();
+        return *m_held;
+    }
+    std::string& Text(std::uint8_t at) const {
+        Held& h = *m_held;
+        if (at == kFirst) return h.first;
+        return at > kLater ? *h.later[at - kLater - 1] : h.texts[at - 1u];
+    }
+    std::string& Hold(std::size_t i) const {
+        Held& h = Room();
+        if (const std::uint8_t at = h.at[i]) return Text(at);
+        if (h.texts.size() < h.texts.capacity()) {
+            h.texts.emplace_back();
+            h.at[i] = static_cast<std::uint8_t>(h.texts.size());
+            return h.texts.back();
+        }
+        h.later.push_back(std::make_unique<std::string>());
+        h.at[i] = static_cast<std::uint8_t>(kLater + h.later.size());
+        return *h.later.back();
+    }
+    const std::string& FromSource(int i) const {
+        if (i != 0) {
+            DecodeAll();
+            return Slot(i);
+        }
+        std::string name;
+        DecodeSlot(*m_source, m_offset, 0, name);
+        if (name.empty()) return Empty();
+        Held& h = Room();
+        h.first = std::move(name);
+        h.at[0] = kFirst;
+        return h.first;
+    }
+    // Every text of the source held (the name stays where it is), and the source let go.
+    void DecodeAll() const {
+        const TextSource* source = std::exchange(m_source, nullptr);
+        ReserveTexts(CountTexts(*source, m_offset));
+        DecodeTexts(*source, m_offset, const_cast<TextSlots*>(this), [](void* self, int slot, std::string&& text) {
+            const auto* r = static_cast<const TextSlots*>(self);
+            if (!r->m_held->at[static_cast<std::size_t>(slot)]) r->Hold(static_cast<std::size_t>(slot)) = std::move(text);
+        });
+        source->Release();
+    }
+    void ReserveTexts(std::size_t n) const {
+        Held& h = Room();
+        if (h.texts.empty() && h.later.empty()) h.texts.reserve(std::min(n, N));
+    }
+    void Clear() {
+        if (m_source) m_source->Release();
+        m_source = nullptr;
+        m_held.reset();
+    }
 
-    std::array<std::uint8_t, N> m_at{};  // 0: not held; 1..N: in m_texts; above: in m_later
-    std::vector<std::string> m_texts;
-    std::vector<std::unique_ptr<std::string>> m_later;
+    mutable const TextSource* m_source = nullptr;
+    std::uint32_t m_offset = 0;
+    mutable std::unique_ptr<Held> m_held;
 };
 
 // Tranz.dan. Kind (slot 1): "BT" 6-41, "PT" 42-61, "OT" 62-81, "DIG" 82-87, "SVCH_GAAS_P" 88-94.

@@ -71,8 +71,9 @@ void CRecordStore::IndexDatabase(const DanDatabase<Record>& db, const char* tag)
     for (std::size_t i = 0; i < n; ++i) {
         const Record& r = *db.records[i];
         HandbookIndexEntry& e = m_index.emplace_back();
-        e.name = r.Slot(0);
-        e.origin = r.Slot(Record::kOriginSlot);
+        // Copies decoded for the index alone: the records keep their texts undecoded.
+        e.name = r.TextOf(0);
+        e.origin = r.TextOf(Record::kOriginSlot);
         e.recordIndex = static_cast<std::int32_t>(i);
         e.tag = tag;
     }

@@ -47,6 +47,8 @@ public:
         ++m_pos;
         return true;
     }
+    // Passes over one string (empty set to whether it was the empty one); false on damage.
+    bool SkipString(bool* empty = nullptr);
     // How many of the n strings after the next skip ones are not empty, without reading them;
     // n on damage (the reading that follows finds the damage).
     std::size_t CountNonEmptyStrings(std::size_t n, std::size_t skip = 0) const;
@@ -67,8 +69,6 @@ public:
 private:
     bool Need(std::size_t n);
     std::size_t ReadLength(bool& wide);
-    // Passes over one string; false on damage.
-    bool SkipString(bool* empty = nullptr);
     ArchiveReader Ahead() const;
 
     ArchiveReader() = default;

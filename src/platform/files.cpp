@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,14 +11,63 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "platform/text.h"
 
 namespace platform {
 
-std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+namespace {
+// From this size on malloc maps room of its own anyway, fresh each time, and every 4 KiB page of
+// it faults in as it is first written; mapped here, the pages are all made in one go.
+constexpr std::size_t kMapFrom = std::size_t{32} << 20;
+}  // namespace
+
+void RawFree::operator()(std::uint8_t* p) const {
+    if (mapped) ::munmap(p, mapped);
+    else delete[] p;
+}
+
+RawPtr AllocateRaw(std::size_t size) {
+    if (size >= kMapFrom) {
+        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (m != MAP_FAILED) return RawPtr(static_cast<std::uint8_t*>(m), RawFree{size});
+    }
+    return RawPtr(new std::uint8_t[size ? size : 1]);
+}
+
+namespace {
+
+// The room a file is read into: Bytes, or a RawBuffer whose bytes are never cleared first.
+struct BytesRoom {
+    Bytes data;
+    std::uint8_t* Grow(std::size_t size, std::size_t) {
+        data.resize(size);
+        return data.data();
+    }
+    void Shrink(std::size_t size) { data.resize(size); }
+};
+struct RawRoom {
+    RawBuffer data;
+    std::uint8_t* Grow(std::size_t size, std::size_t used) {
+        RawPtr bigger = AllocateRaw(size);
+        if (used) std::memcpy(bigger.get(), data.data.get(), used);
+        data.data = std::move(bigger);
+        data.size = size;
+        return data.data.get();
+    }
+    void Shrink(std::size_t size) { data.size = size; }
+};
+
+// Reads a whole regular file straight into room sized from the file. At that size a read into a
+// small buffer tells whether the file grew while it was read, so that the end of the file costs
+// no growth of the room (which would double a vector's capacity, or copy a raw buffer); a file
+// that grew is read on up to maxBytes.
+template <class Room>
+std::optional<decltype(Room::data)> ReadWhole(const std::string& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st{};
@@ -25,36 +75,49 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes
         ::close(fd);
         return std::nullopt;
     }
-    // Read straight into the buffer, sized from the file. At that size a read into a small
-    // buffer tells whether the file grew while it was read, so that the end of the file costs
-    // no growth of the buffer (which would double its capacity); a file that grew is read on
-    // up to maxBytes.
-    Bytes data(static_cast<std::size_t>(st.st_size));
+    Room room;
+    std::size_t size = static_cast<std::size_t>(st.st_size);
+    std::uint8_t* at = room.Grow(size, 0);
     std::size_t used = 0;
     for (;;) {
         std::uint8_t chunk[4096];
-        const bool atSize = used == data.size();
+        const bool atSize = used == size;
         // One byte beyond maxBytes is asked for, to tell a file that is too long.
-        const std::size_t room = atSize ? std::min(sizeof chunk, maxBytes - used + 1) : data.size() - used;
-        const ssize_t n = ::read(fd, atSize ? chunk : data.data() + used, room);
+        const std::size_t left = maxBytes - used;
+        const std::size_t want = atSize ? (left < sizeof chunk ? left + 1 : sizeof chunk) : size - used;
+        const ssize_t n = ::read(fd, atSize ? chunk : at + used, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
+        const std::size_t got = static_cast<std::size_t>(n);
         if (atSize) {
-            if (used + static_cast<std::size_t>(n) > maxBytes) {
+            if (got > left) {
                 ::close(fd);
                 return std::nullopt;
             }
-            data.insert(data.end(), chunk, chunk + n);
+            // The file grew: room for it in steps that keep the copies linear.
+            size = std::min(maxBytes, used + std::max(got, std::max<std::size_t>(used / 2, sizeof chunk)));
+            at = room.Grow(size, used);
+            std::memcpy(at + used, chunk, got);
         }
-        used += static_cast<std::size_t>(n);
+        used += got;
     }
     ::close(fd);
-    data.resize(used);
-    return data;
+    room.Shrink(used);
+    return std::move(room.data);
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<BytesRoom>(path, maxBytes);
+}
+
+std::optional<RawBuffer> ReadFileRaw(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<RawRoom>(path, maxBytes);
 }
 
 std::optional<Bytes> ReadPlainFile(const std::string& path, std::size_t maxBytes, PlainFileError* why) {

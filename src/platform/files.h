@@ -1,5 +1,6 @@
 // File access for the logic libraries: plain POSIX, no Qt.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include "platform/archive.h"
@@ -8,6 +9,23 @@ namespace platform {
 
 // Whole file as bytes; nullopt when it cannot be opened. Files larger than maxBytes are refused.
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::size_t maxBytes = 256u << 20);
+
+// Room for bytes that is not cleared when it is made: a big file read once (a database) pays for
+// no zero-fill before the read. Very big room is mapped with its pages made at once, so that
+// filling it takes no page fault per 4 KiB.
+struct RawFree {
+    std::size_t mapped = 0;  // the length of the mapping; 0: from new[]
+    void operator()(std::uint8_t* p) const;
+};
+using RawPtr = std::unique_ptr<std::uint8_t[], RawFree>;
+RawPtr AllocateRaw(std::size_t size);
+
+struct RawBuffer {
+    RawPtr data;
+    std::size_t size = 0;
+};
+// As ReadFileBytes, into a RawBuffer.
+std::optional<RawBuffer> ReadFileRaw(const std::string& path, std::size_t maxBytes = 256u << 20);
 
 // A file of another installation, read only when it is what it claims: a regular file that is
 // not a symbolic link (the last component is opened with O_NOFOLLOW, then checked with fstat),
