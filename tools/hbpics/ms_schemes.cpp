@@ -250,10 +250,11 @@ void DrawGates(Pen& p, const QRectF& area, const MsScheme& s, const GateKind& ki
 }
 
 // The operational amplifiers or comparators of a package as triangles, found by the meanings of
-// their pins; false when the package has none.
+// their pins (a note in brackets after the meaning, as "выход (коллектор)", is allowed); false when
+// the package has none.
 bool DrawAmplifiers(Pen& p, const QRectF& area, const MsScheme& s) {
     static const QRegularExpression role(
-        QStringLiteral("^(инвертирующий вход|неинвертирующий вход|выход усилителя|выход компаратора|выход)( (\\d+))?$"));
+        QStringLiteral("^(инвертирующий вход|неинвертирующий вход|выход усилителя|выход компаратора|выход)( (\\d+))?( \\(.+\\))?$"));
     QMap<int, std::array<int, 3>> amps;  // element -> IN-, IN+, OUT
     bool any = false;
     for (std::size_t i = 0; i < s.pins.size(); ++i) {
