@@ -77,5 +77,18 @@ TEST(HandbookDrawings, SingleComparatorShowsItsOutputLikeAnOpAmp) {
     EXPECT_NEAR(rightmostInk(*comparator), rightmostInk(*opAmp), 3);
 }
 
+// The Multiwatt-15 packages on their pin diagrams end left of the dashed line (x 455) that parts
+// the package from the symbols: no dark body pixel on or just left of it.
+TEST(HandbookDrawings, SingleRowPackagesStayLeftOfTheSymbols) {
+    for (const char* name : {"ms_tda7294.gif", "ms_l298.gif"}) {
+        const auto pic = Load("Func", name);
+        ASSERT_TRUE(pic) << name;
+        int body = 0;
+        for (int y = 115; y <= 215; ++y)
+            for (int x = 452; x <= 456; ++x) body += Grey(pic->At(x, y)) < 100;
+        EXPECT_EQ(body, 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace ralvik
