@@ -140,6 +140,15 @@ TEST_F(DataDiodes, EveryRecordHasItsKeyValues) {
     }
 }
 
+// The value columns of the zener table are 45 to 50 pixels wide: six digits in the bold table font
+// fill one, a seventh runs into the next column (1 500 000 мВт of a pulse rating did).
+TEST_F(DataDiodes, ZenerTableValuesFitTheirColumns) {
+    for (const auto& r : store.Stab().records)
+        for (int slot : {ZenerRecord::kUzNom, ZenerRecord::kUzMin, ZenerRecord::kUzMax, ZenerRecord::kIzMin, ZenerRecord::kIzMax,
+                         ZenerRecord::kPMax, ZenerRecord::kIzTest, ZenerRecord::kRzMax, ZenerRecord::kTcPlus, ZenerRecord::kTcMinus})
+            EXPECT_LE((*r)[slot].size(), 6u) << r->Name() << ": slot " << slot << " \"" << (*r)[slot] << "\"";
+}
+
 // A package, circuit or photo-element name is the name of a picture the build stages.
 TEST_F(DataDiodes, EveryNamedPictureExists) {
     if (!RALVIK_PICTURES_DRAWN) GTEST_SKIP() << "pictures are drawn only in the Qt build";

@@ -250,10 +250,11 @@ void DrawGates(Pen& p, const QRectF& area, const MsScheme& s, const GateKind& ki
 }
 
 // The operational amplifiers or comparators of a package as triangles, found by the meanings of
-// their pins; false when the package has none.
+// their pins (a note in brackets after the meaning, as "выход (коллектор)", is allowed); false when
+// the package has none.
 bool DrawAmplifiers(Pen& p, const QRectF& area, const MsScheme& s) {
     static const QRegularExpression role(
-        QStringLiteral("^(инвертирующий вход|неинвертирующий вход|выход усилителя|выход компаратора|выход)( (\\d+))?$"));
+        QStringLiteral("^(инвертирующий вход|неинвертирующий вход|выход усилителя|выход компаратора|выход)( (\\d+))?( \\(.+\\))?$"));
     QMap<int, std::array<int, 3>> amps;  // element -> IN-, IN+, OUT
     bool any = false;
     for (std::size_t i = 0; i < s.pins.size(); ++i) {
@@ -379,9 +380,10 @@ QImage DualRow(const MsScheme& s) {
 // numbered from the left with their signal names, and the symbol of its element beside it.
 QImage SingleRow(const MsScheme& s) {
     const int n = static_cast<int>(s.pins.size());
-    // up to seven leads 70 px apart; more (Multiwatt-15) closer, their names on two staggered rows
+    // up to seven leads 70 px apart; more (Multiwatt-15) 26 px apart, so that the body ends left of
+    // the line before the symbols, their names on two staggered rows
     // six or seven leads (Heptawatt) 60 px apart, so that the package stays left of the symbols
-    const double pitch = n > 7 ? 28 : n > 5 ? 60 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
+    const double pitch = n > 7 ? 26 : n > 5 ? 60 : 70, width = (n - 1) * pitch + 60, x0 = (n > 7 ? 235 : 230) - width / 2;
     const bool staggered = n > 7;
     const double top = 110;
     QImage img = White(kSchemeWidth, staggered ? 500 : 420);

@@ -91,7 +91,8 @@ QImage To92(const QString& title, bool domestic) {
     p.DimV(x0 + bw + 14, y0, y0 + bh, QStringLiteral("4,8"));
     if (!domestic) p.DimH(x0 + bw / 2 - pitch, x0 + bw / 2, y0 + bh + 166, QStringLiteral("1,27"));
     p.Caption(x0 + bw / 2, 350, QStringLiteral("вид на плоскую сторону"));
-    // bottom view: the flat face down
+    // bottom view: the flat face down, so the leads read 3 2 1 from the left (the mirror of the
+    // view on the flat face)
     const double cx = 420, cy = 170, r = 2.45 * k;
     QPainterPath d;
     d.moveTo(cx - r * std::sin(1.2), cy + r * std::cos(1.2) - 18);
@@ -101,7 +102,7 @@ QImage To92(const QString& title, bool domestic) {
     for (int i = 0; i < 3; ++i) {
         const double x = cx + (i - 1) * pitch * 1.0;
         p.Fill(QRectF(x - 5, cy - 5, 10, 10), kLead, kMetalEdge, 5, 1);
-        p.Number(x, cy + r + 12, QString::number(i + 1));
+        p.Number(x, cy + r + 12, QString::number(3 - i));
     }
     p.Caption(cx, 350, QStringLiteral("вид снизу"));
     return img;
@@ -131,7 +132,7 @@ QImage To92Mod() {
     for (int i = 0; i < 3; ++i) {
         const double x = cx + (i - 1) * pitch;
         p.Fill(QRectF(x - 5, cy - 0.3 * r - 5, 10, 10), kLead, kMetalEdge, 5, 1);
-        p.Number(x, cy + 0.36 * r, QString::number(i + 1));
+        p.Number(x, cy + 0.36 * r, QString::number(3 - i));  // mirrored, as on TO-92
     }
     p.Caption(cx, 390, QStringLiteral("вид снизу"));
     return img;

@@ -99,7 +99,8 @@ QImage TransistorPinout(Body body, const QString& title, const QStringList& lead
         p.Text(sx, sy + 88, leads[0], 16, kNumber, true);
         p.Text(sx + 62, sy + 46, leads[2], 16, kNumber, true);
     } else {
-        Npn(p, sx, sy, title.contains(QStringLiteral("p-n-p")));
+        // a pair of complementary types ("BC547 (n-p-n), BC557 (p-n-p)") shows the first, n-p-n symbol
+        Npn(p, sx, sy, title.contains(QStringLiteral("p-n-p")) && !title.contains(QStringLiteral("n-p-n")));
         const int b = leads.indexOf(QStringLiteral("Б")) >= 0 ? leads.indexOf(QStringLiteral("Б")) : leads.indexOf("B");
         const int c = leads.indexOf(QStringLiteral("К")) >= 0 ? leads.indexOf(QStringLiteral("К")) : leads.indexOf("C");
         const int e = leads.indexOf(QStringLiteral("Э")) >= 0 ? leads.indexOf(QStringLiteral("Э")) : leads.indexOf("E");

@@ -8,10 +8,12 @@
 // row. The heading bitmaps in other units are drawn with the same cell routine at the size and
 // place where the pages paste them, so that a pasted heading covers the picture's own exactly.
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <cstdio>
 #include <vector>
 
@@ -52,6 +54,19 @@ QFont HeadFont(int px) {
     return f;
 }
 
+// The pixel size for a heading: `px`, or smaller until its longest word fits `room` pixels (a word
+// that does not fit would be cut at the cell's rule).
+int FittingPx(const QString& text, int room, int px) {
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("[ \\n]")), Qt::SkipEmptyParts);
+    for (; px > 8; --px) {
+        const QFontMetrics m(HeadFont(px));
+        bool fits = true;
+        for (const QString& w : words) fits = fits && m.horizontalAdvance(w) <= room;
+        if (fits) break;
+    }
+    return px;
+}
+
 // One heading cell: fill, left, right and top rules, the text upright when the cell is wide
 // enough and turned to read upwards when it is narrow. (0,0) of the painter is the canvas origin.
 void DrawHeadCell(QPainter& p, int left, int right, int top, int bottom, const QString& text) {
@@ -64,14 +79,14 @@ void DrawHeadCell(QPainter& p, int left, int right, int top, int bottom, const Q
     const int w = right - left;
     const int h = bottom - top;
     if (w >= 90 || h < 60) {
-        p.setFont(HeadFont(w >= 90 ? 12 : 11));
+        p.setFont(HeadFont(FittingPx(text, w - 3, w >= 90 ? 12 : 11)));
         p.drawText(QRect(left + 2, top + 2, w - 3, h - 3), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
     p.save();
     p.translate(left + 1, bottom - 3);
     p.rotate(-90);
-    p.setFont(HeadFont(12));
+    p.setFont(HeadFont(FittingPx(text, h - 5, 12)));
     // Turned frame: x runs up the cell, y across it.
     p.drawText(QRect(0, 1, h - 5, w - 1), Qt::AlignCenter | Qt::TextWordWrap, text);
     p.restore();

@@ -148,6 +148,26 @@ TEST_F(HandbookTablesRender, ValuesLandInWhiteCellsRightOfAColumnRule) {
     }
 }
 
+// A heading too wide for its cell is cut at the cell's text margin, two pixels inside a rule
+// ("чувствительности" of the photodiode table was): no heading ink may come that close to a rule.
+TEST_F(HandbookTablesRender, HeadingsStayInsideTheirCells) {
+    const auto ink = [](QRgb c) { return qBlue(c) > qRed(c) + 40 && qRed(c) < 120; };
+    std::string last;
+    for (const ValueRow& row : kRows) {
+        if (row.picture == last) continue;
+        last = row.picture;
+        const auto pic = view.GrafPicture(row.picture);
+        ASSERT_TRUE(pic) << row.picture;
+        int cut = 0;
+        for (int y = 0; y < pic->height; ++y)
+            for (int x = 2; x + 2 < pic->width; ++x)
+                if (ink(pic->At(x, y)) && (IsBlack(pic->At(x - 2, y)) || IsBlack(pic->At(x + 2, y)) ||
+                                           IsBlack(pic->At(x - 1, y)) || IsBlack(pic->At(x + 1, y))))
+                    ++cut;
+        EXPECT_EQ(cut, 0) << row.picture;
+    }
+}
+
 TEST_F(HandbookTablesRender, PastedHeadingsCoverThePicturesOwnCell) {
     // Each bitmap's left and right columns are the rules of the cell it covers, and the cell's
     // rule under the headings continues right below it.
