@@ -156,7 +156,7 @@ TEST_F(HandbookTablesRender, HeadingsStayInsideTheirCells) {
     for (const ValueRow& row : kRows) {
         if (row.picture == last) continue;
         last = row.picture;
-        const auto pic = view.GrafPicture(row.picture);
+        const auto pic = view.Pictures().GrafPicture(row.picture);
         ASSERT_TRUE(pic) << row.picture;
         int cut = 0;
         for (int y = 0; y < pic->height; ++y)
