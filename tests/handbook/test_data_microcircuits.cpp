@@ -431,20 +431,17 @@ TEST_F(ShippedMicrocircuits, EveryPinoutShowsItsPictureAndEachTypeIsFoundByItsNa
         ASSERT_TRUE(r[5] == "P" || r[5] == "K");
         EXPECT_TRUE(PictureExists(r[5] == "P" ? "Pin" : "Korpus", r[3])) << r[3];
     }
-    // "КТ315, КТ361 (KT-13)": each type before the parenthesis starts some record's name
-    static const std::regex typeList("^([^(]+) \\(.*\\)$");
+    // "КТ315/КТ361": each type of a shared record starts some record's name of its own; a range
+    // ("КТ814-КТ817") is named by its ends and its middle types are checked below.
     for (const auto& name : names) {
-        std::smatch m;
-        if (!std::regex_match(name, m, typeList)) continue;
-        const std::string types = m[1];
-        if (types.find(" - ") != std::string::npos) continue;  // a range ("КТ814 - КТ817") is named by its ends
+        if (name.find(' ') != std::string::npos || name.find('/') == std::string::npos) continue;
         std::size_t from = 0;
-        while (from < types.size()) {
-            const std::size_t comma = types.find(", ", from);
-            const std::string type = types.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        while (from < name.size()) {
+            const std::size_t slash = name.find('/', from);
+            const std::string type = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
             EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(type, 0) == 0; }))
                 << type << " of " << name;
-            from = comma == std::string::npos ? types.size() : comma + 2;
+            from = slash == std::string::npos ? name.size() : slash + 1;
         }
     }
     for (const char* type : {"КТ815", "КТ816", "КТ817"})

@@ -143,7 +143,7 @@ Output PinPicture(const QString& name, const QImage& img) { return {QStringLiter
 }  // namespace
 
 std::vector<Output> PinoutRecordPictures() {
-    const QString flat = QStringLiteral("вид на плоскую сторону");
+    const QString flat = QStringLiteral("TO-92, вид на плоскую сторону");
     return {
         PinPicture("pin_to92_ebc", Pinout(Case::To92, QStringLiteral("2N3904 (n-p-n), 2N3906 (p-n-p)"),
                                           {"E", "B", "C"}, flat, Symbol::Npn, {"B", "C", "E"})),
@@ -152,10 +152,10 @@ std::vector<Output> PinoutRecordPictures() {
         PinPicture("pin_to92_sgd", Pinout(Case::To92, QStringLiteral("2N7000 (n-канальный МОП)"), {"S", "G", "D"}, flat,
                                           Symbol::Nmos, {"G", "D", "S"})),
         PinPicture("pin_to220_gds", Pinout(Case::To220, QStringLiteral("IRF540N, IRFZ44N (n-канальные МОП)"),
-                                           {"G", "D", "S"}, QStringLiteral("вид спереди; фланец - сток"), Symbol::Nmos,
+                                           {"G", "D", "S"}, QStringLiteral("TO-220, вид спереди; фланец - сток"), Symbol::Nmos,
                                            {"G", "D", "S"})),
         PinPicture("pin_to220_triac", Pinout(Case::To220, QStringLiteral("BT136, BT138 (симисторы)"), {"T1", "T2", "G"},
-                                             QStringLiteral("вид спереди; фланец - T2"), Symbol::Triac, {"T2", "T1", "G"})),
+                                             QStringLiteral("TO-220, вид спереди; фланец - T2"), Symbol::Triac, {"T2", "T1", "G"})),
         PinPicture("pin_to92_kga", Pinout(Case::To92, QStringLiteral("MCR100 (тиристор)"), {"K", "G", "A"}, flat,
                                           Symbol::Thyristor, {"A", "K", "G"})),
     };

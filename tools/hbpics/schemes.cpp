@@ -1,6 +1,8 @@
 // Pin-out pictures (Pin), optocoupler circuits (Func) and the fixed pictures of the microcircuit
 // pages (Graf). Lead names follow the data sheets of the types that the pin-out records name.
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -54,6 +56,12 @@ void Npn(Pen& p, double x, double y, bool pnp = false) {
     p.Shape(a, kInk, kInk, 1);
 }
 
+// The caption's centre: under cx, moved right as far as a long caption needs to keep 10 px
+// clear of the picture's left edge.
+double CaptionCentre(double cx, const QString& s) {
+    return std::max(cx, QFontMetricsF(Sans(13)).horizontalAdvance(s) / 2 + 10);
+}
+
 // A transistor pin-out: front view of the body with the lead names, and the symbol.
 enum class Body { Kt13, Kt27, To92, To220 };
 
@@ -89,7 +97,7 @@ QImage TransistorPinout(Body body, const QString& title, const QStringList& lead
         p.Text(x, y0 + bh + 128, leads[i], 18, kNumber, true);
         p.Text(x, y0 + bh + 150, QString::number(i + 1), 12, QColor(90, 90, 90));
     }
-    p.Caption(x0 + bw / 2, 350, note);
+    p.Caption(CaptionCentre(x0 + bw / 2, note), 350, note);
     // the symbol on the right, the leads named as on the body
     const double sx = 410, sy = 170;
     if (thyristor) {
@@ -421,18 +429,18 @@ std::vector<Output> PinoutPictures() {
     std::vector<Output> out;
     out.push_back(Pin("pin_kt13", TransistorPinout(Body::Kt13, QStringLiteral("КТ315 (n-p-n), КТ361 (p-n-p)"),
                                                    {QStringLiteral("Э"), QStringLiteral("К"), QStringLiteral("Б")},
-                                                   QStringLiteral("вид со стороны маркировки"))));
+                                                   QStringLiteral("KT-13, вид со стороны маркировки"))));
     out.push_back(Pin("pin_kt27", TransistorPinout(Body::Kt27, QStringLiteral("КТ815, КТ817 (n-p-n)"),
                                                    {QStringLiteral("Э"), QStringLiteral("К"), QStringLiteral("Б")},
-                                                   QStringLiteral("вид со стороны маркировки; КТ814, КТ816 - p-n-p"))));
+                                                   QStringLiteral("KT-27, вид со стороны маркировки; КТ814, КТ816 - p-n-p"))));
     out.push_back(Pin("pin_to92_cbe", TransistorPinout(Body::To92, QStringLiteral("BC547 (n-p-n), BC557 (p-n-p)"),
-                                                       {"C", "B", "E"}, QStringLiteral("вид на плоскую сторону"))));
+                                                       {"C", "B", "E"}, QStringLiteral("TO-92, вид на плоскую сторону"))));
     out.push_back(Pin("pin_to220_bce", TransistorPinout(Body::To220, QStringLiteral("TIP31C, TIP41C (n-p-n)"),
                                                         {"B", "C", "E"},
-                                                        QStringLiteral("вид спереди; теплоотвод - коллектор"))));
+                                                        QStringLiteral("TO-220, вид спереди; теплоотвод - коллектор"))));
     out.push_back(Pin("pin_to220_kag", TransistorPinout(Body::To220, QStringLiteral("BT151 (тиристор)"),
                                                         {"K", "A", "G"},
-                                                        QStringLiteral("вид спереди; теплоотвод - анод"), true)));
+                                                        QStringLiteral("TO-220, вид спереди; теплоотвод - анод"), true)));
     {
         // TO-18 seen from the leads: emitter next to the tab, then base and collector (on the case).
         QImage img = White(560, 380);
@@ -455,7 +463,8 @@ std::vector<Output> PinoutPictures() {
             p.drawEllipse(QPointF(x, y), 9, 9);
             p.Text(x + 24 * std::cos(a), y - 24 * std::sin(a), names[i], 18, kNumber, true);
         }
-        p.Caption(cx, 330, QStringLiteral("вид снизу; ключ - у эмиттера, коллектор на корпусе"));
+        const QString note = QStringLiteral("TO-18, вид снизу; ключ у эмиттера, коллектор на корпусе");
+        p.Caption(CaptionCentre(cx, note), 330, note);
         Npn(p, 410, 170);
         p.Text(356, 170, "B", 16, kNumber, true);
         p.Text(434, 110, "C", 16, kNumber, true);

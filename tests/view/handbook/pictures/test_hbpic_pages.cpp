@@ -120,9 +120,9 @@ TEST_F(HandbookPictures, PackageAndPinoutRecordPages) {
     EXPECT_EQ(analogue->y, 50);
     EXPECT_EQ(analogue->colour, platform::RGB(0, 0, 200));
 
-    view.m_databases[kDbPinouts].selected = RECORD_INDEX(Pin, "BC547, BC557 (TO-92)");
+    view.m_databases[kDbPinouts].selected = RECORD_INDEX(Pin, "BC547/BC557");
     dc = Paint(&CHandbookPicturePages::DrawPinRecord);
-    EXPECT_EQ(dc.TextAt(10, 40).value_or(""), "BC547, BC557 (TO-92)");
+    EXPECT_EQ(dc.TextAt(10, 40).value_or(""), "BC547/BC557");
     EXPECT_EQ(dc.TextAt(150, 30).value_or(""), "Аналог - КТ3102, КТ3107");
     ASSERT_EQ(dc.pictures().size(), 1u);
     EXPECT_EQ(dc.pictures()[0].name, "pin_to92_cbe.gif");
@@ -332,7 +332,7 @@ TEST_F(HandbookPictures, RendersOnTheCanvas) {
     const Shot shots[] = {
         {&CHandbookPicturePages::DrawTranzPackage, kDbTransistors, s.FindTranzRecord("КТ315А", ""), "hbpic_tranz.png"},
         {&CHandbookPicturePages::DrawKorpusRecord, kDbPackages, RECORD_INDEX(Korpus, "DIP-16"), "hbpic_korpus.png"},
-        {&CHandbookPicturePages::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547, BC557 (TO-92)"), "hbpic_pin.png"},
+        {&CHandbookPicturePages::DrawPinRecord, kDbPinouts, RECORD_INDEX(Pin, "BC547/BC557"), "hbpic_pin.png"},
         {&CHandbookMsPages::DrawMsTable, kDbMicrocircuits, RECORD_INDEX(Ms, "LM386N-1"), "hbpic_ms_table.png"},
         {&CHandbookMsPages::DrawMsParameters, kDbMicrocircuits, RECORD_INDEX(Ms, "TDA2003"), "hbpic_ms_params.png"},
     };
