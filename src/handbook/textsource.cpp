@@ -86,8 +86,14 @@ SlotLayout::SlotLayout(std::vector<int> commonSlots, int kind, std::vector<SlotB
 }
 
 const SlotBlock* SlotLayout::Chosen(std::string_view kind) const {
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        if (kind == keys[k]) return &blocks[k];
+    // Keys of a few letters: compared here rather than through memcmp, for every record read.
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::string_view key = keys[k];
+        if (key.size() != kind.size()) continue;
+        std::size_t i = 0;
+        while (i < key.size() && key[i] == kind[i]) ++i;
+        if (i == key.size()) return &blocks[k];
+    }
     return nullptr;
 }
 
@@ -328,7 +334,11 @@ std::size_t ScanRecords(const TextSource& source, std::size_t from, std::size_t 
             // The texts after the kind's are counted on from the kind's place.
             std::size_t texts = common, after = pos;
             if (l.kindAt >= 0) {
-                const std::size_t kind = l.kindAt == 0 ? pos : map.NthAfter(pos, static_cast<std::size_t>(l.kindAt), end);
+                // The kind is among the first texts: followed from pos, each next place of the
+                // true chain is the next mark (or end).
+                std::size_t kind = pos;
+                for (int j = 0; j < l.kindAt && kind < end; ++j)
+                    if (!NextAt(d, size, kind, kind)) kind = end;
                 StringAt at;
                 if (kind >= end || !ParseString(d, size, kind, at)) break;
                 if (const SlotBlock* b = ChosenBlock(l, d, size, at)) texts += static_cast<std::size_t>(b->last - b->first + 1);
