@@ -151,6 +151,14 @@ constexpr std::size_t kLaneBytes = 16 * 1024;  // smaller stretches are not wort
 constexpr std::size_t kRound = 16;                   // steps of every chain between bounds checks
 constexpr std::size_t kRoundBytes = kRound * 256;    // the farthest a chain of short texts gets in a round
 
+// How far a chain steps over a text by its first byte: a one-byte length and the text, or
+// nowhere for the longer forms (0xFF).
+constexpr auto kShortStep = [] {
+    std::array<std::uint16_t, 256> t{};
+    for (unsigned b = 0; b < 0xFF; ++b) t[b] = static_cast<std::uint16_t>(b + 1);
+    return t;
+}();
+
 // The place after the text at p (p < size); false when it is broken or does not fit.
 inline bool NextAt(const std::uint8_t* d, std::size_t size, std::size_t p, std::size_t& next) {
     const std::uint8_t b = d[p];
@@ -270,7 +278,7 @@ std::size_t MarkChain(const std::uint8_t* d, std::size_t size, std::size_t from,
     auto fast = [&, d, from, words](std::size_t& q) {
         const std::uint8_t b = d[q];
         words[(q - from) >> 6] |= std::uint64_t{1} << ((q - from) & 63);
-        q += (1u + b) & (std::size_t{0} - static_cast<std::size_t>(b != 0xFF));
+        q += kShortStep[b];
     };
     auto roomFor = [&](std::size_t q, std::size_t k) { return q + kRoundBytes <= lim[k] && d[q] != 0xFF; };
     for (bool any = true; any;) {
