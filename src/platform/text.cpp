@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include <algorithm>
 
@@ -118,7 +119,9 @@ void AssignCp1251AsUtf8(std::string& out, std::string_view bytes) {
         out.assign(bytes);
         return;
     }
-    out.resize(size);
+    // Every high form is written whole (three bytes) and the next one starts where it ends: room
+    // for two bytes more than the text, given back at the end.
+    out.resize(size + 2);
     char* to = out.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
@@ -126,10 +129,11 @@ void AssignCp1251AsUtf8(std::string& out, std::string_view bytes) {
             *to++ = ch;
         } else {
             const HighForms& f = kHighForms;
-            const std::uint8_t n = f.length[b - 0x80];
-            for (std::uint8_t k = 0; k < n; ++k) *to++ = f.bytes[b - 0x80][k];
+            std::memcpy(to, f.bytes[b - 0x80], 3);
+            to += f.length[b - 0x80];
         }
     }
+    out.resize(size);
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
