@@ -30,7 +30,8 @@ std::vector<std::unique_ptr<PinoutRecord>> MakeRecords(int n, const std::string&
 
 void ExpectNames(const std::vector<std::unique_ptr<PinoutRecord>>& v, const std::string& prefix, int step = 1) {
     for (std::size_t i = 0; i < v.size(); i += static_cast<std::size_t>(step)) {
-        if (v[i]) ASSERT_EQ(v[i]->Name(), prefix + std::to_string(i)) << i;
+        if (!v[i]) continue;
+        ASSERT_EQ(v[i]->Name(), prefix + std::to_string(i)) << i;
     }
 }
 
