@@ -109,6 +109,10 @@ constexpr HighForms MakeHighForms() {
 constexpr HighForms kHighForms = MakeHighForms();
 
 void AssignCp1251AsUtf8(std::string& out, std::string_view bytes) {
+    if (bytes.empty()) {
+        out.clear();
+        return;
+    }
     // Sized first and filled in place: no appending byte by byte.
     std::size_t size = 0;
     for (char ch : bytes) {
