@@ -192,6 +192,20 @@ public:
         std::size_t i = (p - m_from) >> 6;
         const std::size_t last = (end - m_from) >> 6;
         std::uint64_t w = m_bits[i] & ~((std::uint64_t{2} << ((p - m_from) & 63)) - 1);
+        {
+            // Most records end in this word or the next: both counted, the one that holds the
+            // place picked without a branch. The map has a word after the last place, and no
+            // mark stands at or after end.
+            const std::uint64_t w1 = m_bits[i + 1];
+            const ByteCounts c0(w), c1(w1);
+            const std::size_t t0 = c0.Total();
+            if (n <= t0 + c1.Total()) {
+                const bool second = n > t0;
+                const std::size_t at = m_from + (i + second) * 64 +
+                                       (second ? c1 : c0).Select(second ? w1 : w, static_cast<unsigned>(second ? n - t0 : n));
+                return at < end ? at : std::string::npos;
+            }
+        }
         for (;;) {
             const ByteCounts counts(w);
             const std::size_t c = counts.Total();
