@@ -128,7 +128,7 @@ void WriteText(ArchiveWriter& out, const R& r, const TextLayout& l) {
 }
 
 void ReadTexts(ArchiveReader& in, MicrocircuitRecord& r, int first, int last) {
-    for (int s = first; s <= last; ++s) r.texts[static_cast<std::size_t>(s)] = in.ReadString();
+    for (int s = first; s <= last; ++s) in.ReadStringInto(r.texts[static_cast<std::size_t>(s)]);
 }
 void ReadInts(ArchiveReader& in, MicrocircuitRecord& r, int first, int last) {
     for (int s = first; s <= last; ++s) r.ints[static_cast<std::size_t>(s)] = in.ReadInt32();
@@ -291,11 +291,11 @@ bool ReadRecord(ArchiveReader& in, MicrocircuitRecord& r, bool) {
         return false;
     }
     r.functions.assign(static_cast<std::size_t>(functions), {});
-    for (auto& f : r.functions) f.text = in.ReadString();
+    for (auto& f : r.functions) in.ReadStringInto(f.text);
     r.pins.assign(static_cast<std::size_t>(pins), {});
     for (auto& p : r.pins) {
-        p.signal = in.ReadString();
-        p.description = in.ReadString();
+        in.ReadStringInto(p.signal);
+        in.ReadStringInto(p.description);
     }
     r.SyncCounts();
     const std::string& group = r.texts[MicrocircuitRecord::kGroup];

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "handbook/recordpool.h"
 #include "handbook/textsource.h"
 
 namespace ralvik {
@@ -41,6 +42,13 @@ class TextSlots {
 
 public:
     static constexpr int kSlotCount = static_cast<int>(N);
+
+    // A database's records are made by the thousand and go together: room side by side.
+    static void* operator new(std::size_t size) {
+        static_assert(alignof(TextSlots) <= 8 && sizeof(TextSlots) <= kPoolLargest);
+        return PoolAllocate(size);
+    }
+    static void operator delete(void* object) noexcept { PoolFree(object); }
 
     const std::string& Slot(int i) const {
         if (i < 0 || i >= kSlotCount) return Empty();

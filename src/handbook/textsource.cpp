@@ -1,6 +1,7 @@
 #include "handbook/textsource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/archive.h"
@@ -81,11 +82,18 @@ SlotLayout::SlotLayout(std::vector<int> commonSlots, int kind, std::vector<SlotB
     : common(std::move(commonSlots)), kindSlot(kind), blocks(std::move(kindBlocks)) {
     for (std::size_t j = 0; j < common.size(); ++j)
         if (common[j] == kindSlot) kindAt = static_cast<int>(j);
+    for (const SlotBlock& b : blocks) keys.emplace_back(b.key);
 }
 
 const SlotBlock* SlotLayout::Chosen(std::string_view kind) const {
-    for (const SlotBlock& b : blocks)
-        if (kind == b.key) return &b;
+    // Keys of a few letters: compared here rather than through memcmp, for every record read.
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::string_view key = keys[k];
+        if (key.size() != kind.size()) continue;
+        std::size_t i = 0;
+        while (i < key.size() && key[i] == kind[i]) ++i;
+        if (i == key.size()) return &blocks[k];
+    }
     return nullptr;
 }
 
@@ -143,6 +151,14 @@ constexpr std::size_t kLaneBytes = 16 * 1024;  // smaller stretches are not wort
 constexpr std::size_t kRound = 16;                   // steps of every chain between bounds checks
 constexpr std::size_t kRoundBytes = kRound * 256;    // the farthest a chain of short texts gets in a round
 
+// How far a chain steps over a text by its first byte: a one-byte length and the text, or
+// nowhere for the longer forms (0xFF).
+constexpr auto kShortStep = [] {
+    std::array<std::uint16_t, 256> t{};
+    for (unsigned b = 0; b < 0xFF; ++b) t[b] = static_cast<std::uint16_t>(b + 1);
+    return t;
+}();
+
 // The place after the text at p (p < size); false when it is broken or does not fit.
 inline bool NextAt(const std::uint8_t* d, std::size_t size, std::size_t p, std::size_t& next) {
     const std::uint8_t b = d[p];
@@ -176,11 +192,25 @@ public:
         std::size_t i = (p - m_from) >> 6;
         const std::size_t last = (end - m_from) >> 6;
         std::uint64_t w = m_bits[i] & ~((std::uint64_t{2} << ((p - m_from) & 63)) - 1);
+        {
+            // Most records end in this word or the next: both counted, the one that holds the
+            // place picked without a branch. The map has a word after the last place, and no
+            // mark stands at or after end.
+            const std::uint64_t w1 = m_bits[i + 1];
+            const ByteCounts c0(w), c1(w1);
+            const std::size_t t0 = c0.Total();
+            if (n <= t0 + c1.Total()) {
+                const bool second = n > t0;
+                const std::size_t at = m_from + (i + second) * 64 +
+                                       (second ? c1 : c0).Select(second ? w1 : w, static_cast<unsigned>(second ? n - t0 : n));
+                return at < end ? at : std::string::npos;
+            }
+        }
         for (;;) {
-            const std::size_t c = static_cast<std::size_t>(Popcount(w));
+            const ByteCounts counts(w);
+            const std::size_t c = counts.Total();
             if (c >= n) {
-                for (; n > 1; --n) w &= w - 1;
-                const std::size_t at = m_from + i * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+                const std::size_t at = m_from + i * 64 + counts.Select(w, static_cast<unsigned>(n));
                 return at < end ? at : (n == 1 && at == end ? end : std::string::npos);
             }
             n -= c;
@@ -190,12 +220,35 @@ public:
     }
 
 private:
-    static int Popcount(std::uint64_t w) {
-        w = w - ((w >> 1) & 0x5555555555555555ull);
-        w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
-        w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        return static_cast<int>((w * 0x0101010101010101ull) >> 56);
-    }
+    // The set bits of a word counted byte by byte: byte k of prefix holds the count of bytes 0..k.
+    struct ByteCounts {
+        explicit ByteCounts(std::uint64_t w) {
+            w = w - ((w >> 1) & 0x5555555555555555ull);
+            w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+            w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+            prefix = w * 0x0101010101010101ull;
+        }
+        std::size_t Total() const { return static_cast<std::size_t>(prefix >> 56); }
+        // The place of the n-th set bit of w (1 <= n <= Total()): the first byte whose count
+        // reaches n (each byte's count below 128, so the subtraction borrows from no other byte),
+        // then the bit within that byte from a table.
+        unsigned Select(std::uint64_t w, unsigned n) const {
+            constexpr std::uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+            const std::uint64_t reached = ((prefix | kHigh) - n * kOnes) & kHigh;
+            const unsigned byte = static_cast<unsigned>(__builtin_ctzll(reached)) >> 3;
+            const unsigned before = byte ? static_cast<unsigned>(prefix >> (8 * byte - 8)) & 0xFF : 0;
+            return 8 * byte + kSelectInByte[(w >> (8 * byte)) & 0xFF][n - before - 1];
+        }
+        std::uint64_t prefix;
+    };
+    // kSelectInByte[b][k]: the place of the (k+1)-th set bit of b.
+    static constexpr auto kSelectInByte = [] {
+        std::array<std::array<std::uint8_t, 8>, 256> t{};
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned bit = 0, k = 0; bit < 8; ++bit)
+                if (b >> bit & 1) t[b][k++] = static_cast<std::uint8_t>(bit);
+        return t;
+    }();
     std::size_t m_from, m_words;
     std::unique_ptr<std::uint64_t[]> m_bits;
 };
@@ -239,7 +292,7 @@ std::size_t MarkChain(const std::uint8_t* d, std::size_t size, std::size_t from,
     auto fast = [&, d, from, words](std::size_t& q) {
         const std::uint8_t b = d[q];
         words[(q - from) >> 6] |= std::uint64_t{1} << ((q - from) & 63);
-        q += (1u + b) & (std::size_t{0} - static_cast<std::size_t>(b != 0xFF));
+        q += kShortStep[b];
     };
     auto roomFor = [&](std::size_t q, std::size_t k) { return q + kRoundBytes <= lim[k] && d[q] != 0xFF; };
     for (bool any = true; any;) {
@@ -300,14 +353,21 @@ std::size_t ScanRecords(const TextSource& source, std::size_t from, std::size_t 
         const std::size_t end = MarkChain(d, size, from, map);
         const std::size_t common = l.common.size();
         for (; r < count && pos < end; ++r) {
-            std::size_t texts = common;
+            // The texts after the kind's are counted on from the kind's place.
+            std::size_t texts = common, after = pos;
             if (l.kindAt >= 0) {
-                const std::size_t kind = l.kindAt == 0 ? pos : map.NthAfter(pos, static_cast<std::size_t>(l.kindAt), end);
+                // The kind is among the first texts: followed from pos, each next place of the
+                // true chain is the next mark (or end).
+                std::size_t kind = pos;
+                for (int j = 0; j < l.kindAt && kind < end; ++j)
+                    if (!NextAt(d, size, kind, kind)) kind = end;
                 StringAt at;
                 if (kind >= end || !ParseString(d, size, kind, at)) break;
                 if (const SlotBlock* b = ChosenBlock(l, d, size, at)) texts += static_cast<std::size_t>(b->last - b->first + 1);
+                after = kind;
+                texts -= static_cast<std::size_t>(l.kindAt);
             }
-            const std::size_t next = map.NthAfter(pos, texts, end);
+            const std::size_t next = map.NthAfter(after, texts, end);
             if (next == std::string::npos) break;
             starts[r] = static_cast<std::uint32_t>(pos);
             pos = next;

@@ -35,6 +35,7 @@ struct SlotLayout {
     int kindSlot = -1;
     std::vector<SlotBlock> blocks;
     int kindAt = -1;  // the kind slot's place in common
+    std::vector<std::string_view> keys;  // blocks[k].key, measured once
     // The block a kind text (UTF-8) selects; nullptr for none.
     const SlotBlock* Chosen(std::string_view kind) const;
 };

@@ -33,8 +33,17 @@ void RawFree::operator()(std::uint8_t* p) const {
 
 RawPtr AllocateRaw(std::size_t size) {
     if (size >= kMapFrom) {
-        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (m != MAP_FAILED) return RawPtr(static_cast<std::uint8_t*>(m), RawFree{size});
+        // In pages of 2 MiB where the system has them: a five-hundredth of the faults to make
+        // them. The pages are then made in one go (where the system cannot, they fault in as
+        // they are written).
+        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m != MAP_FAILED) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+            ::madvise(m, size, MADV_HUGEPAGE);
+            ::madvise(m, size, MADV_POPULATE_WRITE);
+#endif
+            return RawPtr(static_cast<std::uint8_t*>(m), RawFree{size});
+        }
     }
     return RawPtr(new std::uint8_t[size ? size : 1]);
 }

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include <algorithm>
 
@@ -83,16 +84,19 @@ int EncodeCp1251(char32_t c) {
 
 }  // namespace
 
-// The UTF-8 form of each 1251 byte from 0x80 (two or three bytes each).
-struct HighForms {
-    char bytes[128][3];
-    std::uint8_t length[128];
+// The UTF-8 form of each 1251 byte: the byte itself below 0x80, two or three bytes from 0x80.
+struct Forms {
+    char bytes[256][3];
+    std::uint8_t length[256];
 };
-constexpr HighForms MakeHighForms() {
-    HighForms f{};
-    for (int b = 0; b < 128; ++b) {
-        const char32_t c = kHigh[b];
-        if (c < 0x800) {
+constexpr Forms MakeForms() {
+    Forms f{};
+    for (int b = 0; b < 256; ++b) {
+        const char32_t c = b < 0x80 ? static_cast<char32_t>(b) : kHigh[b - 0x80];
+        if (c < 0x80) {
+            f.length[b] = 1;
+            f.bytes[b][0] = static_cast<char>(c);
+        } else if (c < 0x800) {
             f.length[b] = 2;
             f.bytes[b][0] = static_cast<char>(0xC0 | (c >> 6));
             f.bytes[b][1] = static_cast<char>(0x80 | (c & 0x3F));
@@ -105,31 +109,31 @@ constexpr HighForms MakeHighForms() {
     }
     return f;
 }
-constexpr HighForms kHighForms = MakeHighForms();
+constexpr Forms kForms = MakeForms();
 
 void AssignCp1251AsUtf8(std::string& out, std::string_view bytes) {
-    // Sized first and filled in place: no appending byte by byte.
-    std::size_t size = 0;
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        size += b < 0x80 ? 1 : kHighForms.length[b - 0x80];
+    if (bytes.empty()) {
+        out.clear();
+        return;
     }
+    // Sized first and filled in place, with no branch on the kind of byte: Cyrillic and Latin
+    // letters, digits and spaces come mixed.
+    std::size_t size = 0;
+    for (char ch : bytes) size += kForms.length[static_cast<unsigned char>(ch)];
     if (size == bytes.size()) {
         out.assign(bytes);
         return;
     }
-    out.resize(size);
+    // Every form is written whole (three bytes) and the next one starts where it ends: room for
+    // two bytes more than the text, given back at the end.
+    out.resize(size + 2);
     char* to = out.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            *to++ = ch;
-        } else {
-            const HighForms& f = kHighForms;
-            const std::uint8_t n = f.length[b - 0x80];
-            for (std::uint8_t k = 0; k < n; ++k) *to++ = f.bytes[b - 0x80][k];
-        }
+        std::memcpy(to, kForms.bytes[b], 3);
+        to += kForms.length[b];
     }
+    out.resize(size);
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
