@@ -113,23 +113,12 @@ namespace {
 
 // One record checked whole from offset, by the general reader; false on damage.
 bool ScanOne(const TextSource& source, std::size_t offset, std::size_t& end) {
-    const std::uint8_t* d = source.data();
-    const std::size_t size = source.size();
-    const SlotLayout& l = source.layout();
     std::size_t pos = offset;
-    StringAt s{}, kind{};
-    for (std::size_t j = 0; j < l.common.size(); ++j) {
-        if (!ParseString(d, size, pos, s)) return false;
-        if (static_cast<int>(j) == l.kindAt) kind = s;
-        pos = s.end;
-    }
-    if (l.kindAt >= 0) {
-        if (const SlotBlock* b = ChosenBlock(l, d, size, kind))
-            for (int k = b->first; k <= b->last; ++k) {
-                if (!ParseString(d, size, pos, s)) return false;
-                pos = s.end;
-            }
-    }
+    if (!Walk(source, offset, [&pos](int, const StringAt& s) {
+            pos = s.end;
+            return true;
+        }))
+        return false;
     end = pos;
     return true;
 }
