@@ -4,7 +4,6 @@
 #include "view/viewframe.h"
 #include "view/ralvikview.h"
 #include "view/viewsettings.h"
-#include "marking/bandcolours.h"
 #include "view/characteristics.h"
 #include "view/startpage.h"
 #include "view/screens/sod_screen.h"
